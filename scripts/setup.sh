@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Shared set-up of ./play and ./test: installs what is missing from Debian,
+# then configures and builds. Sourced, not run.
+
+TAVRO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+TAVRO_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
+                fonts-ipafont-gothic xvfb xauth)
+
+tavro_missing_packages() {
+  local missing=() p
+  for p in "${TAVRO_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  echo "${missing[@]}"
+}
+
+tavro_install_packages() {
+  local missing
+  missing=$(tavro_missing_packages)
+  [ -z "$missing" ] && return 0
+  echo "Installing: $missing"
+  local sudo=""
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo="sudo"
+    else
+      echo "These Debian packages are missing. Install them as root, then run this again:"
+      echo "  apt-get update && apt-get install -y $missing"
+      exit 1
+    fi
+  fi
+  $sudo apt-get update -qq || exit 1
+  # shellcheck disable=SC2086
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing || exit 1
+}
+
+# tavro_build DIR [cmake options...]
+tavro_build() {
+  local dir="$1"; shift
+  cmake -S "$TAVRO_ROOT" -B "$TAVRO_ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || exit 1
+  cmake --build "$TAVRO_ROOT/$dir" -j "$(nproc)" || exit 1
+}

@@ -1,0 +1,39 @@
+// Match settings written by the setup window and read by the match.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tavro {
+
+// The five special-ball switches of the setup window.
+enum class SpecialBall { chkKara, chkSKara, chkSKodama, chkZen, chkAku };
+
+struct MatchSettings {
+  std::int16_t iKieKazu = 4;                     // vanish count, 2-5
+  std::array<std::int16_t, 2> iKodama{3, 3};     // shell-ball ratio per side, 0-7
+  std::array<std::int16_t, 2> iCharacter{0, 0};  // list position per setup column
+  std::string sPath;                             // program folder, ends with '/'
+};
+
+// Speed steps 1-5; step 5 means the timer never fires.
+inline constexpr int kStoppedSpeedStep = 5;
+inline constexpr int kDefaultComputerSpeedStep = 3;
+inline constexpr int kDefaultHumanSpeedStep = 4;
+
+constexpr int computerMoveInterval(int step) { return step == kStoppedSpeedStep ? 0 : step * 300; }
+constexpr int humanDropInterval(int step) { return step == kStoppedSpeedStep ? 0 : step * 1000; }
+
+// What the match reads from the setup window's controls while it runs: the
+// special-ball switches and the character list entries.
+class SetupControls {
+ public:
+  virtual ~SetupControls() = default;
+  virtual bool checked(SpecialBall box) const = 0;
+  // Entry of lstPdmFileName at a list position (name padded to 60
+  // characters, then the bare file name), UTF-8; empty when out of range.
+  virtual std::string pdmFileEntry(int position) const = 0;
+};
+
+}  // namespace tavro

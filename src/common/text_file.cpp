@@ -1,0 +1,165 @@
+// Reads a whole text file and decodes it to UTF-8.
+#include "common/text_file.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace tavro {
+
+namespace {
+
+DecodedText failure(const std::string& name, const std::string& what) {
+  return DecodedText{{}, "\"" + name + "\": " + what};
+}
+
+void appendUtf8(std::string& out, std::uint32_t cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// UTF-16 after its byte-order mark; false on an odd length or a lone
+// surrogate.
+bool utf16ToUtf8(std::string_view bytes, bool bigEndian, std::string& out) {
+  if (bytes.size() % 2 != 0) return false;
+  const auto unit = [&](std::size_t i) {
+    const auto a = static_cast<unsigned char>(bytes[i]);
+    const auto b = static_cast<unsigned char>(bytes[i + 1]);
+    return static_cast<std::uint32_t>(bigEndian ? (a << 8) | b : (b << 8) | a);
+  };
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    const std::uint32_t u = unit(i);
+    if (u >= 0xDC00 && u <= 0xDFFF) return false;
+    if (u >= 0xD800 && u <= 0xDBFF) {
+      if (i + 4 > bytes.size()) return false;
+      const std::uint32_t low = unit(i + 2);
+      if (low < 0xDC00 || low > 0xDFFF) return false;
+      appendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+      i += 2;
+    } else {
+      appendUtf8(out, u);
+    }
+  }
+  return true;
+}
+
+// Shift-JIS through the C library; false on bytes that are not Shift-JIS.
+bool cp932ToUtf8(std::string_view bytes, std::string& out) {
+  iconv_t cd = iconv_open("UTF-8", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+  std::string in(bytes);
+  char* inPtr = in.data();
+  std::size_t inLeft = in.size();
+  char buffer[4096];
+  bool good = true;
+  while (inLeft > 0) {
+    char* outPtr = buffer;
+    std::size_t outLeft = sizeof buffer;
+    const std::size_t r = iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft);
+    out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+    if (r == static_cast<std::size_t>(-1) && errno != E2BIG) {
+      good = false;  // EILSEQ: not Shift-JIS; EINVAL: cut off in a character
+      break;
+    }
+  }
+  iconv_close(cd);
+  return good;
+}
+
+bool startsWith(std::string_view bytes, std::string_view prefix) {
+  return bytes.substr(0, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+bool isValidUtf8(std::string_view bytes) {
+  std::size_t i = 0;
+  while (i < bytes.size()) {
+    const auto c = static_cast<unsigned char>(bytes[i]);
+    int extra = 0;
+    std::uint32_t cp = 0;
+    std::uint32_t least = 0;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    } else if (c >= 0xC2 && c <= 0xDF) {
+      extra = 1, cp = c & 0x1F, least = 0x80;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+      extra = 2, cp = c & 0x0F, least = 0x800;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+      extra = 3, cp = c & 0x07, least = 0x10000;
+    } else {
+      return false;
+    }
+    if (bytes.size() - i <= static_cast<std::size_t>(extra)) return false;
+    for (int k = 1; k <= extra; ++k) {
+      const auto t = static_cast<unsigned char>(bytes[i + static_cast<std::size_t>(k)]);
+      if ((t & 0xC0) != 0x80) return false;
+      cp = (cp << 6) | (t & 0x3F);
+    }
+    if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return true;
+}
+
+DecodedText decodeText(std::string_view bytes, const std::string& nameForMessages) {
+  if (startsWith(bytes, "\xEF\xBB\xBF")) {
+    bytes.remove_prefix(3);
+    if (!isValidUtf8(bytes))
+      return failure(nameForMessages, "marked as UTF-8 but the text is not valid UTF-8");
+    return DecodedText{std::string(bytes), {}};
+  }
+  const bool utf16le = startsWith(bytes, "\xFF\xFE");
+  if (utf16le || startsWith(bytes, "\xFE\xFF")) {
+    DecodedText result;
+    if (!utf16ToUtf8(bytes.substr(2), !utf16le, result.text)) {
+      return failure(nameForMessages, "marked as UTF-16 but the text is not valid UTF-16");
+    }
+    return result;
+  }
+  if (isValidUtf8(bytes)) return DecodedText{std::string(bytes), {}};
+  DecodedText result;
+  if (!cp932ToUtf8(bytes, result.text)) {
+    return failure(nameForMessages, "the text is neither UTF-8, UTF-16 nor Shift-JIS and cannot be decoded");
+  }
+  return result;
+}
+
+DecodedText readTextFile(const std::string& path) {
+  std::error_code ec;
+  const auto status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) return failure(path, "the file does not exist");
+  if (std::filesystem::is_directory(status)) return failure(path, "this is a folder, not a file");
+
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return failure(path, "the file cannot be opened");
+  std::string bytes;
+  char buffer[4096];
+  while (in) {
+    in.read(buffer, sizeof buffer);
+    bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
+    if (bytes.size() > kMaxTextFileBytes) return failure(path, "the file is too large to be read as text");
+  }
+  if (in.bad()) return failure(path, "the file cannot be read");
+  return decodeText(bytes, path);
+}
+
+}  // namespace tavro

@@ -1,0 +1,82 @@
+// The match window: its controls, its looks and the picture the discs are
+// drawn into, offered to the match engine as a MatchScreen.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "common/qt_canvas.h"
+#include "match/controls.h"
+#include "match/match_screen.h"
+
+class QCloseEvent;
+class QKeyEvent;
+class QPaintEvent;
+
+namespace tavro {
+
+struct ControlLayout;
+
+class frmMain : public QWidget, public MatchScreen {
+  Q_OBJECT
+
+ public:
+  explicit frmMain(QWidget* parent = nullptr);
+  ~frmMain() override;
+
+  // Where the window's events go; null drops them.
+  void setInput(MatchInput* input) { input_ = input; }
+  void setShowSetupWindow(std::function<void()> show) { showSetupWindow_ = std::move(show); }
+  void setErrorReporter(std::function<void(const std::string&)> report) { reportError_ = std::move(report); }
+
+  // Centres the window, frame included, on its screen.
+  void centreOnScreen();
+
+  // The widget of an engine control, or null for an index it does not have.
+  QWidget* control(Ctl control, int index) const;
+
+  using QWidget::isVisible;
+  using QWidget::setFocus;
+  using QWidget::setVisible;
+
+  void setCaption(Ctl control, int index, const std::string& text) override;
+  std::string caption(Ctl control, int index) const override;
+  void setVisible(Ctl control, int index, bool visible) override;
+  bool isVisible(Ctl control, int index) const override;
+  void repaintNow(Ctl control, int index) override;
+  void setFocus(Ctl control) override;
+
+  void showWindow() override;
+  void hideWindow() override;
+  void setTitle(const std::string& title) override;
+  Canvas& canvas() override { return canvas_; }
+
+  void showSetupWindow() override;
+  void reportError(const std::string& message) override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  static constexpr int kControlSlots = (static_cast<int>(Ctl::lblUdemae) + 1) * 2;
+  static int slotOf(Ctl control, int index);
+
+  void buildControls();
+  QWidget* makeControl(const ControlLayout& layout);
+  void connectEvents();
+  bool keyPressAtKeyButton(QKeyEvent* event);
+
+  QImage plate_;  // the background picture with the decorative bars on it
+  QImageCanvas canvas_;
+  std::array<QWidget*, kControlSlots> controls_{};
+  MatchInput* input_ = nullptr;
+  std::function<void()> showSetupWindow_;
+  std::function<void(const std::string&)> reportError_;
+};
+
+}  // namespace tavro

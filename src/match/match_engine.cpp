@@ -1,0 +1,213 @@
+// The match engine: load, new match, the turn, the human's drop, the
+// computer's move, timers, focus and MENU.
+#include "match/match_engine.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "common/numeric_prefix.h"
+#include "match/board_geometry.h"
+
+namespace tavro {
+
+namespace {
+constexpr int kFocusInterval = 2000;
+constexpr int kTimer1DesignInterval = 100;
+constexpr int kTimer3DesignInterval = 5000;
+}  // namespace
+
+MatchEngine::MatchEngine(MatchScreen& screen, MatchPlatform platform, MatchSettings& settings,
+                         const SetupControls& setup)
+    : screen_(screen), platform_(platform), settings_(settings), setup_(setup) {
+  timer1_ = platform_.timers.makeTimer([this] { onTimer1(); });
+  timer2_ = platform_.timers.makeTimer([this] { onTimer2(); });
+  timer3_ = platform_.timers.makeTimer([this] { onTimer3(); });
+  timer1_->setInterval(kTimer1DesignInterval);
+  timer1_->setEnabled(false);
+  timer2_->setInterval(kFocusInterval);
+  timer2_->setEnabled(true);
+  timer3_->setInterval(kTimer3DesignInterval);
+  timer3_->setEnabled(true);
+}
+
+MatchEngine::~MatchEngine() = default;
+
+void MatchEngine::load() {
+  platform_.random.seedFromClock();
+  screen_.setCaption(Ctl::lblGameOver, 0, "");
+  screen_.setCaption(Ctl::lblGameOverMain, 0, "");
+  state_ = MatchState{};
+}
+
+bool MatchEngine::fnInitialize() {
+  // Both character files are read before anything changes, so a file that
+  // cannot be used leaves the previous match exactly as it was.
+  std::array<AttackPattern, kPlayers> patterns = state_.attack;
+  for (std::int16_t p = 0; p < kPlayers; ++p) {
+    if (const auto error = fnAttackFileReadFrom(settings_.sPath, setup_.pdmFileEntry(settings_.iCharacter[p]),
+                                                patterns[p])) {
+      screen_.reportError(*error);
+      return false;
+    }
+  }
+
+  state_.iRensaCount = {0, 0};
+  state_.iPowerStock = {0, 0};
+  screen_.setCaption(Ctl::lblPower, 0, "000");
+  screen_.setCaption(Ctl::lblPower, 1, "000");
+  state_.lOtitaKazu = {0, 0};
+  for (auto& histogram : state_.lRensa) std::fill(histogram.begin() + 1, histogram.end(), 0);
+  state_.bGameOver = {false, false};
+  screen_.setCaption(Ctl::lblGameOver, 0, "");
+  screen_.setCaption(Ctl::lblGameOverMain, 0, "");
+  for (int k = 0; k < kPlayers; ++k) {
+    screen_.setVisible(Ctl::lblWinLose, k, false);
+    screen_.setVisible(Ctl::lblWinLoseMain, k, false);
+  }
+  screen_.setVisible(Ctl::cmdInitialize, 0, false);
+  state_.attack = patterns;  // fnAttackFileRead(0), then fnAttackFileRead(1)
+  for (auto& board : state_.iField) board.fill(kNoBall);
+  screen_.showWindow();
+  Canvas& canvas = screen_.canvas();
+  canvas.setForeColor(kBlack);
+  canvas.line(kSeparatorFrom.x, kSeparatorFrom.y, kSeparatorTo.x, kSeparatorTo.y);
+  fnKomaDisp(0);
+  fnKomaDisp(1);
+  state_.iNextKoma[0][0] = fnKomaRnd(0);
+  state_.iNextKoma[0][1] = fnKomaRnd(0);
+  state_.iNextKoma[1][0] = fnKomaRnd(1);
+  state_.iNextKoma[1][1] = fnKomaRnd(1);
+  fnNextIni(0);
+  fnNextIni(1);
+  screen_.setFocus(Ctl::cmdKey);
+  timer1_->setEnabled(false);
+  timer3_->setEnabled(false);
+  timer1_->setEnabled(true);
+  timer3_->setEnabled(true);
+  timer2_->setEnabled(true);
+  return true;
+}
+
+bool MatchEngine::fnAttackFileRead(std::int16_t iPlace) {
+  const auto error = fnAttackFileReadFrom(settings_.sPath, setup_.pdmFileEntry(settings_.iCharacter[iPlace]),
+                                          state_.attack[iPlace]);
+  if (error) screen_.reportError(*error);
+  return !error;
+}
+
+void MatchEngine::fnKomaDown(std::int16_t iPlace) {
+  Board& board = state_.iField[iPlace];
+  const int c = state_.iKomaPos[iPlace];
+  board[cellIndex(kLowerEntryRow, 0) + c] = state_.iNowKoma[iPlace][0];
+  if (state_.bVertical[iPlace]) {
+    board[cellIndex(kUpperEntryRow, 0) + c] = state_.iNowKoma[iPlace][1];
+  } else {
+    board[cellIndex(kLowerEntryRow, 0) + c + 1] = state_.iNowKoma[iPlace][1];
+  }
+  fnOtiKomaZoneKesi(iPlace);
+  fnZenAkuWork(iPlace);
+  fnDownLoop(iPlace);
+  fnAttackCheck(iPlace);
+  fnNextIni(iPlace);
+  fnCheckGameOver(iPlace);
+}
+
+void MatchEngine::fnMyKomaDown() {
+  timer3_->setEnabled(false);
+  state_.bTurnRunning[0] = true;
+  fnKomaDown(0);
+  state_.bTurnRunning[0] = false;
+  timer3_->setEnabled(true);
+}
+
+void MatchEngine::fnEnemyKomaDown() {
+  state_.bTurnRunning[1] = true;
+  fnAttackWork();
+  fnOtiKomaZoneDisp(1);
+  platform_.pump.processPendingEvents();
+  fnKomaDown(1);
+  state_.bTurnRunning[1] = false;
+}
+
+void MatchEngine::fnAttackWork() {
+  if (moveChoice_) moveChoice_(*this);
+}
+
+void MatchEngine::onTimer1() {
+  if (state_.bTurnRunning[1]) return;
+  fnEnemyKomaDown();
+}
+
+void MatchEngine::onTimer2() {
+  screen_.setFocus(state_.bGameOver[0] || state_.bGameOver[1] ? Ctl::cmdInitialize : Ctl::cmdKey);
+}
+
+void MatchEngine::onTimer3() {
+  if (state_.bGameOver[0] || state_.bGameOver[1]) {
+    timer3_->setEnabled(false);
+    return;
+  }
+  fnMyKomaDown();
+  fnOtiKomaZoneDisp(0);
+}
+
+void MatchEngine::onKeyPress(int characterCode) {
+  if (state_.bGameOver[0] || state_.bGameOver[1] || state_.bTurnRunning[0]) return;
+  switch (characterCode) {
+    case '4':
+      fnKomaLeft();
+      break;
+    case '6':
+      fnKomaRight();
+      break;
+    case '5':
+    case '9':
+      fnKomaTurnRight();
+      break;
+    case '7':
+      fnKomaTurnLeft();
+      break;
+    case '2':
+      fnMyKomaDown();
+      break;
+    default:
+      break;
+  }
+  fnOtiKomaZoneDisp(0);
+}
+
+void MatchEngine::onCmdInitializeClick() {
+  if (state_.bTurnRunning[0] || state_.bTurnRunning[1]) return;
+  screen_.setVisible(Ctl::cmdInitialize, 0, false);
+  if (!fnInitialize()) {
+    // The finished match stays on screen and can be started again once the
+    // character file is mended.
+    screen_.setVisible(Ctl::cmdInitialize, 0, true);
+    return;
+  }
+  screen_.setFocus(Ctl::cmdKey);
+}
+
+void MatchEngine::onCmdCFGClick() {
+  if (state_.bTurnRunning[0] || state_.bTurnRunning[1]) return;
+  timer1_->setEnabled(false);
+  timer2_->setEnabled(false);
+  timer3_->setEnabled(false);
+  screen_.showSetupWindow();
+  screen_.hideWindow();
+}
+
+void MatchEngine::onCmdComeOnClick(int index) {
+  if (state_.bTurnRunning[0] || state_.bTurnRunning[1]) return;
+  if (index < 0 || index >= kPlayers) return;
+  // The walk lays at most 78 balls and nothing below 1, so clamping to
+  // that range keeps any typed number meaningful.
+  const std::int64_t typed = numericPrefix(screen_.caption(Ctl::txtPower, index));
+  const auto balls = static_cast<std::int32_t>(std::clamp<std::int64_t>(typed, 0, kPlayingCells + 1));
+  fnComeAttack(balls, static_cast<std::int16_t>(index));
+  screen_.setFocus(Ctl::cmdKey);
+}
+
+bool MatchEngine::mayClose() { return !state_.bTurnRunning[0] && !state_.bTurnRunning[1]; }
+
+}  // namespace tavro

@@ -1,0 +1,116 @@
+// The match engine of the match window: all match state and the operations
+// that play a match, in plain C++. The window forwards its events here and
+// draws what the engine asks of it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/platform.h"
+#include "common/settings.h"
+#include "match/match_screen.h"
+#include "match/match_state.h"
+
+namespace tavro {
+
+struct MatchPlatform {
+  EventPump& pump;
+  MonotonicClock& clock;
+  RandomSource& random;
+  TimerFactory& timers;
+};
+
+class MatchEngine final : public MatchInput {
+ public:
+  MatchEngine(MatchScreen& screen, MatchPlatform platform, MatchSettings& settings,
+              const SetupControls& setup);
+  ~MatchEngine() override;
+
+  // The load handler's own steps (the window centres itself first).
+  void load();
+
+  // A new match. Returns false, with nothing changed, when a character
+  // file cannot be used (the screen has been told why).
+  bool fnInitialize();
+
+  // Operations, in the order of the window's interface.
+  void fnComeAttack(std::int32_t iPower, std::int16_t iPlace);
+  bool fnAttackFileRead(std::int16_t iPlace);
+  BallCode fnKomaRnd(std::int16_t iPlace);
+  void fnFall(std::int16_t iPlace);
+  void fnNextIni(std::int16_t iPlace);
+  std::int16_t fnErase(std::int16_t iPlace);
+  void fnDownLoop(std::int16_t iPlace);
+  void fnNextOtiKomaDisp(std::int16_t iPlace);
+  void fnOtiKomaZoneKesi(std::int16_t iPlace);
+  void fnOtiKomaZoneWork(std::int16_t iPlace);
+  void fnOtiKomaZoneDisp(std::int16_t iPlace);
+  void fnKomaDown(std::int16_t iPlace);
+  void fnZenAkuWork(std::int16_t iPlace);
+  void fnAttackCheck(std::int16_t iPlace);
+  bool fnKoDamaCheck(std::int16_t iKomaNo, std::int16_t iPlace) const;
+  bool fnOoDamaCheck(std::int16_t iKomaNo, std::int16_t iPlace) const;
+  void fnZenDama(std::int16_t iKomaNo, std::int16_t iPlace);
+  void fnAkuDama(std::int16_t iKomaNo, std::int16_t iPlace);
+  void fnCheckGameOver(std::int16_t iPlace);
+  void fnKomaLeft();
+  void fnKomaRight();
+  void fnKomaTurnRight();
+  void fnKomaTurnLeft();
+  void fnMyKomaDown();
+  void fnEnemyKomaDown();
+  void fnAttackWork();
+  void fnKomaDisp(std::int16_t iPlace);
+  std::int16_t fnKomaKesi(std::int16_t iPlace);
+  void fnShellCheck(std::int16_t ii, std::int16_t iPlace);
+  std::int16_t fnLinkCheck(std::int16_t iPlace);
+
+  // Timer ticks.
+  void onTimer1();
+  void onTimer2();
+  void onTimer3();
+
+  // Events of the window.
+  void onKeyPress(int characterCode) override;
+  void onCmdInitializeClick() override;
+  void onCmdCFGClick() override;
+  void onCmdComeOnClick(int index) override;
+  bool mayClose() override;
+
+  // The computer's move choice for side 1, plugged in by the opponent.
+  void setMoveChoice(std::function<void(MatchEngine&)> choice) { moveChoice_ = std::move(choice); }
+
+  MatchState& state() { return state_; }
+  const MatchState& state() const { return state_; }
+  GameTimer& Timer1() { return *timer1_; }
+  GameTimer& Timer2() { return *timer2_; }
+  GameTimer& Timer3() { return *timer3_; }
+  MatchSettings& settings() { return settings_; }
+  EventPump& pump() { return platform_.pump; }
+  RandomSource& random() { return platform_.random; }
+
+ private:
+  void drawCell(BallCode code, int x, int y);
+  void pauseAfterLink();
+  void recordChain(std::int16_t iPlace);
+  void showPower(std::int16_t board, std::int32_t value);
+
+  MatchScreen& screen_;
+  MatchPlatform platform_;
+  MatchSettings& settings_;
+  const SetupControls& setup_;
+  MatchState state_;
+  std::unique_ptr<GameTimer> timer1_;
+  std::unique_ptr<GameTimer> timer2_;
+  std::unique_ptr<GameTimer> timer3_;
+  std::function<void(MatchEngine&)> moveChoice_;
+};
+
+// "000" style: the last three digits of the value with two zeros before it.
+std::string powerText(std::int32_t value);
+// The skill figure: skill sum / (falls / 2) * 10, rounded half to even.
+std::int32_t skillFigure(std::int32_t skillSum, std::int32_t falls);
+
+}  // namespace tavro

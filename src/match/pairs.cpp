@@ -1,0 +1,91 @@
+// Dealing balls and pairs, the staging zone, and the moves and turns of the
+// human's pair.
+#include <utility>
+
+#include "match/match_engine.h"
+
+namespace tavro {
+
+namespace {
+// The integer part of u * n is 0 with probability 1/n.
+bool chance(RandomSource& random, int n) { return static_cast<int>(random.next() * n) == 0; }
+}  // namespace
+
+BallCode MatchEngine::fnKomaRnd(std::int16_t iPlace) {
+  RandomSource& random = platform_.random;
+  const int ratio = settings_.iKodama[iPlace];
+  auto c = static_cast<BallCode>(static_cast<int>(random.next() * 4 + 1));
+  const bool shell = chance(random, 20 - ratio) && ratio != 0;
+  if (shell) {
+    c += 5;
+  } else if (chance(random, 50 - ratio) && ratio != 0 && setup_.checked(SpecialBall::chkSKodama)) {
+    c += 10;
+  }
+  if (chance(random, 30) && setup_.checked(SpecialBall::chkKara)) c = kEmptyBall;
+  if (chance(random, 60) && setup_.checked(SpecialBall::chkSKara)) c = kSuperEmptyBall;
+  return c;
+}
+
+void MatchEngine::fnNextIni(std::int16_t iPlace) {
+  state_.iKomaPos[iPlace] = 2;
+  state_.bVertical[iPlace] = true;
+  if (iPlace == 0) state_.bTurnShift = false;
+  state_.iNowKoma[iPlace] = state_.iNextKoma[iPlace];
+  state_.iNextKoma[iPlace][0] = fnKomaRnd(iPlace);
+  state_.iNextKoma[iPlace][1] = fnKomaRnd(iPlace);
+  const bool whiteAllowed = setup_.checked(SpecialBall::chkZen);
+  if (chance(platform_.random, 40) && whiteAllowed) state_.iNextKoma[iPlace] = {kWhiteBall, kWhiteBall};
+  const bool blackAllowed = setup_.checked(SpecialBall::chkAku);
+  if (chance(platform_.random, 40) && blackAllowed) state_.iNextKoma[iPlace] = {kBlackBall, kBlackBall};
+  fnOtiKomaZoneDisp(iPlace);
+  fnNextOtiKomaDisp(iPlace);
+}
+
+void MatchEngine::fnOtiKomaZoneWork(std::int16_t iPlace) {
+  Zone& zone = state_.iOtiKomaZone[iPlace];
+  zone.fill(kNoBall);
+  const int c = state_.iKomaPos[iPlace];
+  zone[c] = state_.iNowKoma[iPlace][0];
+  zone[state_.bVertical[iPlace] ? c + kColumns : c + 1] = state_.iNowKoma[iPlace][1];
+}
+
+void MatchEngine::fnKomaLeft() {
+  auto& column = state_.iKomaPos[0];
+  if (--column < 0) column = 0;
+}
+
+void MatchEngine::fnKomaRight() {
+  auto& column = state_.iKomaPos[0];
+  if (++column > 5) column = 5;
+  if (!state_.bVertical[0] && column == 5) column = 4;
+}
+
+void MatchEngine::fnKomaTurnRight() {
+  auto& column = state_.iKomaPos[0];
+  if (state_.bTurnShift) {
+    state_.bTurnShift = false;
+    if (column < 5) ++column;
+  }
+  if (state_.bVertical[0]) {
+    if (column == 5) column = 4;
+  } else {
+    std::swap(state_.iNowKoma[0][0], state_.iNowKoma[0][1]);
+  }
+  state_.bVertical[0] = !state_.bVertical[0];
+}
+
+void MatchEngine::fnKomaTurnLeft() {
+  auto& column = state_.iKomaPos[0];
+  if (state_.bTurnShift) {
+    state_.bTurnShift = false;
+    if (column < 5) ++column;
+  }
+  if (state_.bVertical[0]) {
+    if (column != 0) --column;
+    state_.bTurnShift = true;
+    std::swap(state_.iNowKoma[0][0], state_.iNowKoma[0][1]);
+  }
+  state_.bVertical[0] = !state_.bVertical[0];
+}
+
+}  // namespace tavro

@@ -1,0 +1,226 @@
+// Tests of reading attack patterns from character files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "common/character_entry.h"
+#include "common/text_file.h"
+#include "common/text_items.h"
+#include "match/attack_pattern.h"
+
+namespace tavro {
+namespace {
+
+const std::string kFixtures = TAVRO_FIXTURES;
+const std::string kCharacters = TAVRO_CHARACTERS;
+
+// A row whose letters are no ball and whose cells all name slot 0: it
+// keeps the current code and touches no slot that a test looks at.
+const std::string kFillerRow = "-00 -00 -00 -00 -00 -00";
+
+// A character file: the name, then the 13 rows top row first; rows not
+// given are filler.
+std::string fileText(const std::map<int, std::string>& rowsByBoardRow, const std::string& name = "Test") {
+  std::string text = name + "\n";
+  for (int row = 12; row >= 0; --row) {
+    const auto it = rowsByBoardRow.find(row);
+    text += (it == rowsByBoardRow.end() ? kFillerRow : it->second) + "\n";
+  }
+  return text;
+}
+
+// Values no file writes, so a slot the file left alone is easy to see.
+AttackPattern sentinelPattern() {
+  AttackPattern p;
+  p.iAttackKoma.fill(99);
+  p.iAttackKomaNo.fill(99);
+  return p;
+}
+
+AttackPattern read(const std::string& text) {
+  AttackPattern p = sentinelPattern();
+  const auto error = readAttackPattern(text, "test.pdm", p);
+  EXPECT_FALSE(error) << *error;
+  return p;
+}
+
+void expectSlot(const AttackPattern& p, int slot, int code, int cell) {
+  EXPECT_EQ(p.iAttackKoma[static_cast<std::size_t>(slot)], code) << "code of slot " << slot;
+  EXPECT_EQ(p.iAttackKomaNo[static_cast<std::size_t>(slot)], cell) << "cell of slot " << slot;
+}
+
+void expectUntouched(const AttackPattern& p, int slot) { expectSlot(p, slot, 99, 99); }
+
+TEST(LetterCode, CaseMattersAndOnlyTheTableCounts) {
+  const std::map<char32_t, int> table = {{U'E', 5},  {U'Y', 6},  {U'R', 7},  {U'G', 8},  {U'B', 9},
+                                         {U'e', 10}, {U'y', 11}, {U'r', 12}, {U'g', 13}, {U'b', 14}};
+  for (const auto& [letter, code] : table) EXPECT_EQ(letterCode(letter), code);
+  for (const char32_t other : {U'W', U'K', U'w', U'k', U' ', U'0', U'-', U'Ｅ', U'\0'}) {
+    EXPECT_EQ(letterCode(other), std::nullopt) << static_cast<int>(other);
+  }
+}
+
+// R01 Y02 B03 G04 E05 r06 as the bottom row.
+TEST(ReadAttackPattern, BottomRowExample) {
+  const AttackPattern p = read(fileText({{0, "R01 Y02 B03 G04 E05 r06"}}));
+  const int codes[] = {7, 6, 9, 8, 5, 12};
+  for (int j = 0; j < 6; ++j) expectSlot(p, j + 1, codes[j], j);
+}
+
+// row 12: x01 ?02 R03 x04 y05 x06
+// row 11: x07 E08 #09 Ｅ10 -00 -00
+TEST(ReadAttackPattern, UnknownLettersKeepTheLastCodeAcrossRows) {
+  const AttackPattern p = read(fileText({{12, "x01 ?02 R03 x04 y05 x06"}, {11, "x07 E08 #09 Ｅ10 -00 -00"}}));
+  expectSlot(p, 1, 0, 72);  // no letter of the table yet: no ball
+  expectSlot(p, 2, 0, 73);
+  expectSlot(p, 3, 7, 74);
+  expectSlot(p, 4, 7, 75);
+  expectSlot(p, 5, 11, 76);
+  expectSlot(p, 6, 11, 77);
+  expectSlot(p, 7, 11, 66);  // carried over the end of row 12
+  expectSlot(p, 8, 5, 67);
+  expectSlot(p, 9, 5, 68);
+  // A full-width letter is one character and no letter of the table.
+  expectSlot(p, 10, 5, 69);
+}
+
+TEST(ReadAttackPattern, SlotFieldForms) {
+  // Leading blank, trailing blank, and a last cell with one digit and no
+  // separator (22 characters).
+  const AttackPattern p = read(fileText({{0, "R 1 Y02 B3  G04 E05 r6"}}));
+  for (int j = 0; j < 6; ++j) EXPECT_EQ(p.iAttackKomaNo[static_cast<std::size_t>(j + 1)], j) << j;
+}
+
+TEST(ReadAttackPattern, DuplicateSlotLaterCellWins) {
+  const AttackPattern p = read(fileText({{0, "R01 Y01 B03 G04 E05 r06"}}));
+  expectSlot(p, 1, 6, 1);
+  expectUntouched(p, 2);  // named by no cell
+}
+
+// A short row's missing cells read no letter and slot 0.
+TEST(ReadAttackPattern, ShortRowWritesSlotZero) {
+  const AttackPattern p = read(fileText({{0, "R01 Y02 B03"}}));
+  expectSlot(p, 3, 9, 2);
+  expectSlot(p, 0, 9, 5);  // the last cell of the row, carrying B
+  for (int slot = 4; slot <= 6; ++slot) expectUntouched(p, slot);
+}
+
+TEST(ReadAttackPattern, CommaInARowShiftsTheLaterRows) {
+  const AttackPattern p = read(fileText({{12, "R01 Y02,B03 G04 E05 r06"}, {0, "R70 R71 R72 R73 R74 R75"}}));
+  expectSlot(p, 1, 7, 72);
+  expectSlot(p, 2, 6, 73);
+  expectSlot(p, 3, 9, 66);  // the rest of the line became board row 11
+  expectSlot(p, 6, 12, 69);
+  for (int slot = 70; slot <= 75; ++slot) expectUntouched(p, slot);  // the last line is item 15
+}
+
+TEST(ReadAttackPattern, NameWithCommaNeedsQuotes) {
+  const std::map<int, std::string> rows = {{12, "R01 Y02 B03 G04 E05 r06"}, {0, "R70 R71 R72 R73 R74 R75"}};
+  const AttackPattern quoted = read(fileText(rows, "\"Bob, the Builder\""));
+  expectSlot(quoted, 1, 7, 72);
+  expectSlot(quoted, 70, 7, 0);
+
+  const AttackPattern unquoted = read(fileText(rows, "Bob, the Builder"));
+  expectSlot(unquoted, 1, 7, 66);  // " the Builder" was read as board row 12
+  expectUntouched(unquoted, 70);
+}
+
+TEST(ReadAttackPattern, ItemsAfterTheFourteenthAreIgnored) {
+  const AttackPattern p = read(fileText({{0, "R01 Y02 B03 G04 E05 r06"}}) + "R07 R08 R09 R10 R11 R12\n");
+  expectSlot(p, 6, 12, 5);
+  expectUntouched(p, 7);
+}
+
+// A match after one whose file named every slot, with a file that omits
+// slot 40, still lays the earlier file's ball at slot 40.
+TEST(FnAttackFileReadFrom, UnnamedSlotKeepsTheEarlierFilesValues) {
+  AttackPattern p;
+  ASSERT_FALSE(fnAttackFileReadFrom(kFixtures, makeCharacterEntry("Full", "full.pdm"), p));
+  expectSlot(p, 40, 9, 39);  // full.pdm: "B40" at board row 6, column 3
+  ASSERT_FALSE(fnAttackFileReadFrom(kFixtures, makeCharacterEntry("Omit forty", "omit40.pdm"), p));
+  expectSlot(p, 40, 9, 39);
+  expectSlot(p, 39, 14, 38);  // omit40.pdm: top row down, all "b"
+  expectSlot(p, 41, 14, 40);
+  expectSlot(p, 1, 14, 72);
+  expectSlot(p, 0, 14, 39);  // the cell that names slot 0
+}
+
+TEST(FnAttackFileReadFrom, RefusedFilesChangeNothing) {
+  const struct {
+    std::string entry;
+    std::vector<std::string> messageParts;
+  } cases[] = {
+      {makeCharacterEntry("Missing", "missing.pdm"), {"missing.pdm", "does not exist"}},
+      {makeCharacterEntry("Short", "items13.pdm"), {"items13.pdm", "ends after 13 of its 14 items"}},
+      {makeCharacterEntry("Big", "slot79.pdm"), {"slot79.pdm", "board row 0, column 5", "slot 79"}},
+      {makeCharacterEntry("Negative", "slot_negative.pdm"), {"slot_negative.pdm", "slot -1"}},
+      {makeCharacterEntry("Undecodable", "text_undecodable.txt"), {"text_undecodable.txt", "decoded"}},
+      {makeCharacterEntry("Long", "full.pdm_twenty-one_c"), {"longer than 20"}},
+      {makeCharacterEntry("Path", "../fixtures/full.pdm"), {"path separator"}},
+      {makeCharacterEntry("Dots", ".."), {"folder"}},
+      {"No file part", {"empty"}},
+  };
+  for (const auto& c : cases) {
+    AttackPattern p = sentinelPattern();
+    const auto error = fnAttackFileReadFrom(kFixtures, c.entry, p);
+    ASSERT_TRUE(error.has_value()) << c.entry;
+    for (const auto& part : c.messageParts) EXPECT_NE(error->find(part), std::string::npos) << *error;
+    EXPECT_EQ(p.iAttackKoma, sentinelPattern().iAttackKoma) << *error;
+    EXPECT_EQ(p.iAttackKomaNo, sentinelPattern().iAttackKomaNo) << *error;
+  }
+}
+
+TEST(ReadAttackPattern, RefusesTextsWithoutRows) {
+  for (const std::string text : {"", "\n\n", "Name only\n"}) {
+    AttackPattern p = sentinelPattern();
+    const auto error = readAttackPattern(text, "empty.pdm", p);
+    ASSERT_TRUE(error.has_value()) << text;
+    EXPECT_NE(error->find("empty.pdm"), std::string::npos) << *error;
+    EXPECT_EQ(p.iAttackKomaNo, sentinelPattern().iAttackKomaNo);
+  }
+}
+
+// Every character shipped with the game can be listed, names each slot
+// once with a ball, and reads the same every time.
+TEST(SampleCharacters, NameEverySlotExactlyOnce) {
+  int files = 0;
+  for (const auto& file : std::filesystem::directory_iterator(kCharacters)) {
+    if (file.path().extension() != ".pdm") continue;
+    ++files;
+    const std::string fileName = file.path().filename().string();
+    SCOPED_TRACE(fileName);
+
+    const DecodedText decoded = readTextFile(file.path().string());
+    ASSERT_TRUE(decoded.ok()) << decoded.error;
+    const auto name = ItemReader(decoded.text).next();
+    ASSERT_TRUE(name && !name->empty());
+    EXPECT_FALSE(characterEntryProblem(*name, fileName));
+
+    const std::string entry = makeCharacterEntry(*name, fileName);
+    AttackPattern p = sentinelPattern();
+    ASSERT_FALSE(fnAttackFileReadFrom(kCharacters, entry, p));
+    std::set<int> cells;
+    for (int slot = 1; slot <= kHighestSlot; ++slot) {
+      const auto s = static_cast<std::size_t>(slot);
+      EXPECT_GE(p.iAttackKoma[s], 5) << "slot " << slot;
+      EXPECT_LE(p.iAttackKoma[s], 14) << "slot " << slot;
+      cells.insert(p.iAttackKomaNo[s]);
+    }
+    EXPECT_EQ(cells.size(), 78u);
+    EXPECT_EQ(*cells.begin(), 0);
+    EXPECT_EQ(*cells.rbegin(), 77);
+
+    AttackPattern again = sentinelPattern();
+    ASSERT_FALSE(fnAttackFileReadFrom(kCharacters, entry, again));
+    EXPECT_EQ(again.iAttackKoma, p.iAttackKoma);
+    EXPECT_EQ(again.iAttackKomaNo, p.iAttackKomaNo);
+  }
+  EXPECT_GE(files, 3);
+}
+
+}  // namespace
+}  // namespace tavro

@@ -1,0 +1,217 @@
+// Dealing balls and pairs, the staging zone, and the human's moves and turns.
+#include <gtest/gtest.h>
+
+#include "support/engine_fixture.h"
+
+namespace tavro::testing {
+namespace {
+
+class PairsTest : public EngineTest {
+ protected:
+  void setSwitches(bool kara, bool sKara, bool sKodama, bool zen = false, bool aku = false) {
+    setup.switches = {{SpecialBall::chkKara, kara},
+                      {SpecialBall::chkSKara, sKara},
+                      {SpecialBall::chkSKodama, sKodama},
+                      {SpecialBall::chkZen, zen},
+                      {SpecialBall::chkAku, aku}};
+  }
+};
+
+TEST_F(PairsTest, KomaRndDrawsInItsOrder) {
+  struct Case {
+    const char* what;
+    int ratio;
+    bool kara, sKara, sKodama;
+    std::deque<double> draws;
+    BallCode code;
+    int drawsTaken;
+  };
+  const double no = 0.99;  // a draw that never fires
+  const Case cases[] = {
+      {"plain red", 3, true, false, false, {0.3, no, no, no, no}, kRed, 5},
+      {"plain yellow and blue at the ends", 3, true, false, false, {0.0, no, no, no, no}, kYellow, 5},
+      {"blue", 3, true, false, false, {0.999, no, no, no, no}, kBlue, 5},
+      {"shell takes four draws", 3, true, false, false, {0.3, 0.0, no, no}, 7, 4},
+      {"ratio 0 never shells but still draws", 0, false, false, true, {0.3, 0.0, 0.0, no, no}, kRed, 5},
+      {"super shell needs its switch", 3, false, false, false, {0.3, no, 0.0, no, no}, kRed, 5},
+      {"super shell", 3, false, false, true, {0.3, no, 0.0, no, no}, 12, 5},
+      {"empty ball replaces a shell", 3, true, false, false, {0.3, 0.0, 0.0, no}, kEmptyBall, 4},
+      {"empty ball needs its switch", 3, false, false, false, {0.3, no, no, 0.0, no}, kRed, 5},
+      {"super empty wins over empty", 3, true, true, false, {0.3, no, no, 0.0, 0.0}, kSuperEmptyBall, 5},
+      {"super empty replaces a super shell",
+       7,
+       false,
+       true,
+       true,
+       {0.3, no, 0.0, no, 0.0},
+       kSuperEmptyBall,
+       5},
+  };
+  for (const Case& c : cases) {
+    setSwitches(c.kara, c.sKara, c.sKodama);
+    settings.iKodama[1] = static_cast<std::int16_t>(c.ratio);
+    random.script = c.draws;
+    random.draws = 0;
+    EXPECT_EQ(engine.fnKomaRnd(1), c.code) << c.what;
+    EXPECT_EQ(random.draws, c.drawsTaken) << c.what;
+  }
+}
+
+TEST_F(PairsTest, ShellChanceFollowsTheRatioOfItsSide) {
+  // With ratio 7 the shell draw fires below 1/13; with ratio 1 below 1/19.
+  setSwitches(false, false, false);
+  settings.iKodama = {7, 1};
+  const double justBelow13th = 1.0 / 13 - 1e-9;
+  random.script = {0.3, justBelow13th, 0.99, 0.99};
+  EXPECT_EQ(engine.fnKomaRnd(0), 7);
+  random.script = {0.3, justBelow13th, 0.99, 0.99, 0.99};
+  EXPECT_EQ(engine.fnKomaRnd(1), kRed);
+}
+
+TEST_F(PairsTest, NextIniMakesTheNextPairCurrentAndDealsWithWhiteAndBlackChances) {
+  struct Case {
+    const char* what;
+    bool zen, aku;
+    double whiteDraw, blackDraw;
+    Pair next;
+  };
+  const Case cases[] = {
+      {"ordinary", true, true, 0.5, 0.5, {kRed, kRed}},
+      {"white", true, false, 0.0, 0.0, {kWhiteBall, kWhiteBall}},
+      {"black", false, true, 0.0, 0.0, {kBlackBall, kBlackBall}},
+      {"both fire: black wins", true, true, 0.0, 0.0, {kBlackBall, kBlackBall}},
+      {"switches off still draw", false, false, 0.0, 0.0, {kRed, kRed}},
+  };
+  for (const Case& c : cases) {
+    setSwitches(false, false, false, c.zen, c.aku);
+    state().iNextKoma[0] = {kGreen, kBlue};
+    state().iKomaPos[0] = 4;
+    state().bVertical[0] = false;
+    state().bTurnShift = true;
+    const double no = 0.99;
+    random.script = {0.3, no, no, no, no, 0.3, no, no, no, no, c.whiteDraw, c.blackDraw};
+    random.draws = 0;
+    engine.fnNextIni(0);
+    EXPECT_EQ(random.draws, 12) << c.what;
+    EXPECT_EQ(state().iNowKoma[0], (Pair{kGreen, kBlue})) << c.what;
+    EXPECT_EQ(state().iNextKoma[0], c.next) << c.what;
+    EXPECT_EQ(state().iKomaPos[0], 2);
+    EXPECT_TRUE(state().bVertical[0]);
+    EXPECT_FALSE(state().bTurnShift);
+  }
+}
+
+TEST_F(PairsTest, ZoneHoldsThePairAtItsColumnAndOrientation) {
+  struct Case {
+    int column;
+    bool vertical;
+    int first, second;
+  };
+  const Case cases[] = {
+      {2, true, 2, 8}, {4, false, 4, 5}, {5, true, 5, 11}, {0, true, 0, 6}, {0, false, 0, 1}};
+  for (const Case& c : cases) {
+    state().iNowKoma[1] = {kYellow, kBlue};
+    state().iKomaPos[1] = static_cast<std::int16_t>(c.column);
+    state().bVertical[1] = c.vertical;
+    engine.fnOtiKomaZoneWork(1);
+    Zone expected{};
+    expected[static_cast<std::size_t>(c.first)] = kYellow;
+    expected[static_cast<std::size_t>(c.second)] = kBlue;
+    EXPECT_EQ(state().iOtiKomaZone[1], expected) << c.column << (c.vertical ? " vertical" : " horizontal");
+  }
+}
+
+// The human's pair: P and Q are the first and second ball before a move.
+struct PairPose {
+  int column;
+  bool vertical;
+  BallCode first, second;
+  bool shift;
+  friend bool operator==(const PairPose&, const PairPose&) = default;
+};
+
+class HumanPairTest : public EngineTest {
+ protected:
+  void put(PairPose pose) {
+    state().iKomaPos[0] = static_cast<std::int16_t>(pose.column);
+    state().bVertical[0] = pose.vertical;
+    state().iNowKoma[0] = {pose.first, pose.second};
+    state().bTurnShift = pose.shift;
+  }
+  PairPose pose() {
+    return {state().iKomaPos[0], state().bVertical[0], state().iNowKoma[0][0], state().iNowKoma[0][1],
+            state().bTurnShift};
+  }
+};
+
+constexpr BallCode P = kRed, Q = kBlue;
+
+TEST_F(HumanPairTest, TurnsFollowTheTransitionTable) {
+  struct Case {
+    PairPose before, afterRight, afterLeft;
+  };
+  std::vector<Case> cases;
+  for (int c = 1; c <= 4; ++c)
+    cases.push_back({{c, true, P, Q, false}, {c, false, P, Q, false}, {c - 1, false, Q, P, true}});
+  cases.push_back({{0, true, P, Q, false}, {0, false, P, Q, false}, {0, false, Q, P, true}});
+  cases.push_back({{5, true, P, Q, false}, {4, false, P, Q, false}, {4, false, Q, P, true}});
+  for (int c = 0; c <= 4; ++c) {
+    cases.push_back({{c, false, P, Q, false}, {c, true, Q, P, false}, {c, true, P, Q, false}});
+    cases.push_back({{c, false, P, Q, true}, {c + 1, true, Q, P, false}, {c + 1, true, P, Q, false}});
+  }
+  for (const Case& c : cases) {
+    put(c.before);
+    engine.fnKomaTurnRight();
+    EXPECT_EQ(pose(), c.afterRight) << "clockwise from column " << c.before.column;
+    put(c.before);
+    engine.fnKomaTurnLeft();
+    EXPECT_EQ(pose(), c.afterLeft) << "counter-clockwise from column " << c.before.column;
+  }
+}
+
+TEST_F(HumanPairTest, MovesStopAtTheEdges) {
+  struct Case {
+    PairPose before;
+    int key;
+    int column;
+  };
+  const Case cases[] = {
+      {{0, true, P, Q, false}, '4', 0},  {{5, true, P, Q, false}, '6', 5}, {{4, true, P, Q, false}, '6', 5},
+      {{4, false, P, Q, false}, '6', 4}, {{3, false, P, Q, true}, '4', 2},
+  };
+  for (const Case& c : cases) {
+    put(c.before);
+    engine.onKeyPress(c.key);
+    EXPECT_EQ(state().iKomaPos[0], c.column);
+    EXPECT_EQ(state().bTurnShift, c.before.shift) << "moves leave the turn-shift flag alone";
+  }
+}
+
+TEST_F(HumanPairTest, TurnMoveTurnShiftsTheWholePairOneColumn) {
+  put({3, true, P, Q, false});
+  for (int key : {'7', '4', '5'}) engine.onKeyPress(key);
+  EXPECT_EQ(pose(), (PairPose{2, true, P, Q, false}));
+}
+
+TEST_F(HumanPairTest, KeysAreIgnoredWhileABoardIsOverOrTheHumansTurnRuns) {
+  for (int which = 0; which < 3; ++which) {
+    put({2, true, P, Q, false});
+    state().bGameOver = {which == 0, which == 1};
+    state().bTurnRunning[0] = which == 2;
+    screen.drawing.circles.clear();
+    engine.onKeyPress('4');
+    engine.onKeyPress('x');
+    EXPECT_EQ(state().iKomaPos[0], 2);
+    EXPECT_TRUE(screen.drawing.circles.empty()) << "not even a redraw";
+  }
+}
+
+TEST_F(HumanPairTest, AnyOtherKeyOnlyRedrawsTheZone) {
+  put({2, true, P, Q, false});
+  engine.onKeyPress('x');
+  EXPECT_EQ(pose(), (PairPose{2, true, P, Q, false}));
+  EXPECT_EQ(screen.drawing.circles.size(), 12u) << "twelve zone cells, empty ones as discs";
+}
+
+}  // namespace
+}  // namespace tavro::testing

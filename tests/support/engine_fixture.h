@@ -1,0 +1,48 @@
+// A match engine over fakes, loaded and ready for a test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "match/match_engine.h"
+#include "support/fake_platform.h"
+#include "support/fake_screen.h"
+
+namespace tavro::testing {
+
+class FakeSetup final : public SetupControls {
+ public:
+  bool checked(SpecialBall box) const override {
+    auto it = switches.find(box);
+    return it != switches.end() && it->second;
+  }
+  std::string pdmFileEntry(int position) const override {
+    if (position < 0 || position >= static_cast<int>(entries.size())) return {};
+    return entries[static_cast<std::size_t>(position)];
+  }
+  std::map<SpecialBall, bool> switches{{SpecialBall::chkKara, true}};
+  std::vector<std::string> entries;
+};
+
+class EngineTest : public ::testing::Test {
+ protected:
+  EngineTest() : pump(clock), engine(screen, MatchPlatform{pump, clock, random, timers}, settings, setup) {
+    engine.load();
+  }
+  MatchState& state() { return engine.state(); }
+  FakeTimer& timer(int n) { return *timers.made[static_cast<std::size_t>(n - 1)]; }
+
+  FakeScreen screen;
+  FakeClock clock;
+  FakePump pump;
+  ScriptedRandom random;
+  FakeTimers timers;
+  MatchSettings settings;
+  FakeSetup setup;
+  MatchEngine engine;
+};
+
+}  // namespace tavro::testing

@@ -1,0 +1,64 @@
+// A match window that records what the engine shows and draws.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "match/match_screen.h"
+
+namespace tavro::testing {
+
+struct DrawnCircle {
+  int x, y, radius;
+  Rgb fill, fore;
+};
+
+class RecordingCanvas final : public Canvas {
+ public:
+  void setForeColor(Rgb colour) override { fore_ = colour; }
+  void setFillColor(Rgb colour) override { fill_ = colour; }
+  void circle(int x, int y, int radius) override { circles.push_back({x, y, radius, fill_, fore_}); }
+  void line(int x1, int y1, int x2, int y2) override { lines.push_back({x1, y1, x2, y2}); }
+  std::vector<DrawnCircle> circles;
+  std::vector<std::vector<int>> lines;
+
+ private:
+  Rgb fill_{}, fore_{};
+};
+
+class FakeScreen final : public MatchScreen {
+ public:
+  using Key = std::pair<Ctl, int>;
+  void setCaption(Ctl c, int index, const std::string& text) override { captions[{c, index}] = text; }
+  std::string caption(Ctl c, int index) const override {
+    auto it = captions.find({c, index});
+    return it == captions.end() ? std::string() : it->second;
+  }
+  void setVisible(Ctl c, int index, bool visible) override { visibility[{c, index}] = visible; }
+  bool isVisible(Ctl c, int index) const override {
+    auto it = visibility.find({c, index});
+    return it != visibility.end() && it->second;
+  }
+  void repaintNow(Ctl c, int index) override { repaints.push_back({c, index}); }
+  void setFocus(Ctl c) override { focus = c; }
+  void showWindow() override { shown = true; }
+  void hideWindow() override { shown = false; }
+  void setTitle(const std::string& text) override { title = text; }
+  Canvas& canvas() override { return drawing; }
+  void showSetupWindow() override { ++setupShown; }
+  void reportError(const std::string& message) override { errors.push_back(message); }
+
+  std::map<Key, std::string> captions;
+  std::map<Key, bool> visibility;
+  std::vector<Key> repaints;
+  Ctl focus = Ctl::cmdCFG;
+  bool shown = false;
+  std::string title;
+  RecordingCanvas drawing;
+  int setupShown = 0;
+  std::vector<std::string> errors;
+};
+
+}  // namespace tavro::testing
