@@ -44,4 +44,31 @@ inline Board boardFromPicture(std::initializer_list<const char*> rowsTopFirst) {
   return board;
 }
 
+// A board given row by row, each row by its number; rows not named are empty.
+inline Board boardRows(std::initializer_list<std::pair<int, const char*>> rows) {
+  Board board{};
+  for (const auto& [row, picture] : rows) {
+    const Board one = boardFromPicture({picture});
+    for (int c = 0; c < kColumns; ++c) board[cellIndex(row, c)] = one[cellIndex(0, c)];
+  }
+  return board;
+}
+
+inline Board filledWith(BallCode code) {
+  Board board;
+  board.fill(code);
+  return board;
+}
+
+inline std::string describe(const Board& board) {
+  std::string out;
+  for (int row = kRows - 1; row >= 0; --row) {
+    out += "\nrow " + std::to_string(row) + ":";
+    for (int c = 0; c < kColumns; ++c) out += " " + std::to_string(board[cellIndex(row, c)]);
+  }
+  return out;
+}
+
 }  // namespace tavro::testing
+
+#define EXPECT_BOARD(actual, expected) EXPECT_EQ(actual, expected) << describe(actual)
