@@ -221,6 +221,29 @@ TEST_F(TurnTest, NestedTurnThatEndsTheMatchLetsTheOuterTurnFinish) {
   EXPECT_EQ(state().iRensaCount[0], 1);
 }
 
+TEST_F(TurnTest, OuterTurnsGameOverTestDecidesNothingAfterTheNestedTurnEndedTheMatch) {
+  // Both drops land on a column full to row 12; the computer's, nested at
+  // the human's first yield, ends the match first.
+  for (int side = 0; side < 2; ++side) {
+    for (int row = 0; row <= kTopPlayingRow; ++row) {
+      state().iField[side][cellIndex(row, 1)] = row % 2 ? kRed : kGreen;
+    }
+    pair(side, {kYellow, kBlue}, 1, true);
+  }
+  bool nested = false;
+  pump.onYield = [&] {
+    if (nested) return;
+    nested = true;
+    engine.fnKomaDown(1);
+  };
+  engine.fnKomaDown(0);
+  ASSERT_TRUE(nested);
+  EXPECT_TRUE(state().bGameOver[1]);
+  EXPECT_FALSE(state().bGameOver[0]) << "the human's board is over too, but the match was already decided";
+  EXPECT_EQ(state().iField[0][cellIndex(13, 1)], kYellow) << "the outer turn still ran to its end";
+  EXPECT_EQ(state().iKomaPos[0], 2);
+}
+
 TEST_F(TurnTest, GarbageButtonsReadTheTypedNumberAndRespectTheTurnGuard) {
   struct Case {
     const char* text;
