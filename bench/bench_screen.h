@@ -1,0 +1,48 @@
+// A match window for benchmarks: draws on a given canvas and ignores the
+// labels, so only the rules and the drawing are measured.
+#pragma once
+
+#include <string>
+
+#include "common/settings.h"
+#include "match/match_screen.h"
+
+namespace tavro::bench {
+
+// Drawing that goes nowhere, to time the rules without the painting.
+class NullCanvas final : public Canvas {
+ public:
+  void setForeColor(Rgb) override {}
+  void setFillColor(Rgb) override {}
+  void circle(int, int, int) override {}
+  void line(int, int, int, int) override {}
+};
+
+class CanvasScreen final : public MatchScreen {
+ public:
+  explicit CanvasScreen(Canvas& canvas) : canvas_(canvas) {}
+  void setCaption(Ctl, int, const std::string&) override {}
+  std::string caption(Ctl, int) const override { return {}; }
+  void setVisible(Ctl, int, bool) override {}
+  bool isVisible(Ctl, int) const override { return true; }
+  void repaintNow(Ctl, int) override {}
+  void setFocus(Ctl) override {}
+  void showWindow() override {}
+  void hideWindow() override {}
+  void setTitle(const std::string&) override {}
+  Canvas& canvas() override { return canvas_; }
+  void showSetupWindow() override {}
+  void reportError(const std::string&) override {}
+
+ private:
+  Canvas& canvas_;
+};
+
+// No special balls and no characters: the benchmarks start no match.
+class NoSetup final : public SetupControls {
+ public:
+  bool checked(SpecialBall) const override { return false; }
+  std::string pdmFileEntry(int) const override { return {}; }
+};
+
+}  // namespace tavro::bench
