@@ -1,0 +1,301 @@
+// The setup window's handlers: loading, the option bars, the character
+// lists, START, QUIT, and the way back from the match window.
+#include "setup/frm_cfg.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <array>
+
+#include "assets/pictures.h"
+#include "common/qt_platform.h"
+#include "common/random.h"
+#include "match/frm_main.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr int kDefaultShellRatio = 3;
+constexpr int kDefaultVanishCount = 4;
+
+// Words of the speed steps 1 to 5.
+constexpr std::array<const char*, 5> kSpeedWords{"超速", "速い", "普通", "遅い", "停止"};
+
+QString speedWord(int step) {
+  if (step < 1 || step > static_cast<int>(kSpeedWords.size())) return {};
+  return QString::fromUtf8(kSpeedWords[static_cast<std::size_t>(step - 1)]);
+}
+
+QString shellRatioText(int ratio) { return ratio == 0 ? QStringLiteral("なし") : QString::number(ratio); }
+
+// Qt reads "[*]" in a title as the modified marker; a doubled one shows as
+// itself, so a character name keeps its text.
+QString literalTitle(const QString& title) {
+  QString t = title;
+  t.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  return t;
+}
+
+}  // namespace
+
+// The match window, created by the first START and kept until the end.
+struct frmCFG::MatchWindow {
+  ~MatchWindow() {
+    if (window) window->setInput(nullptr);
+  }
+  // Qt's own platform parts, made only when none was given.
+  std::unique_ptr<QtEventPump> pump;
+  std::unique_ptr<QtMonotonicClock> clock;
+  std::unique_ptr<ClockSeededRandom> random;
+  std::unique_ptr<QtTimerFactory> timers;
+  std::unique_ptr<frmMain> window;
+  std::unique_ptr<MatchEngine> engine;
+};
+
+frmCFG::frmCFG(SetupEnvironment environment)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      environment_(std::move(environment)) {
+  setObjectName(QStringLiteral("frmCFG"));
+  setWindowTitle(QStringLiteral("Tavro Sprovel!"));
+  setFixedSize(kSetupClientWidth, kSetupClientHeight);
+  setWindowIcon(QIcon(QPixmap::fromImage(makeIcon())));
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(pal);
+  setAutoFillBackground(true);
+  w_ = buildSetupControls(*this);
+  connectEvents();
+}
+
+frmCFG::~frmCFG() = default;
+
+void frmCFG::connectEvents() {
+  for (int k = 0; k < 2; ++k) {
+    connect(w_.hscKodama[k], &QScrollBar::valueChanged, this, [this, k] { onKodamaChange(k); });
+    connect(w_.hscSpeed[k], &QScrollBar::valueChanged, this, [this, k] { onSpeedChange(k); });
+    QListWidget* list = w_.lstCharacter[k];
+    connect(list, &QListWidget::currentRowChanged, this, [this, k] { onCharacterSelected(k); });
+    // A control-click can empty a single-selection list; START needs a
+    // selected row in both, so the current row stays selected.
+    connect(list, &QListWidget::itemSelectionChanged, this, [list] {
+      if (list->selectedItems().isEmpty() && list->currentItem()) list->currentItem()->setSelected(true);
+    });
+  }
+  connect(w_.cmdStart, &QPushButton::clicked, this, [this] { cmdStartClick(); });
+  connect(w_.cmdQuit, &QPushButton::clicked, this, [this] { cmdQuitClick(); });
+}
+
+bool frmCFG::load() {
+  if (loaded_) return !listed_.empty();
+  loaded_ = true;
+
+  std::string path =
+      environment_.sPath.empty() ? QCoreApplication::applicationDirPath().toStdString() : environment_.sPath;
+  if (path.empty() || path.back() != '/') path += '/';
+  settings_.sPath = path;
+  centreOnScreen();
+  settings_.iKieKazu = kDefaultVanishCount;
+  settings_.iKodama = {kDefaultShellRatio, kDefaultShellRatio};
+  // Only a value that differs from the bar's runs its handler, as when the
+  // window was designed: here only hscSpeed(1).
+  w_.hscKodama[0]->setValue(kDefaultShellRatio);
+  w_.hscKodama[1]->setValue(kDefaultShellRatio);
+  w_.hscSpeed[0]->setValue(kDefaultComputerSpeedStep);
+  w_.hscSpeed[1]->setValue(kDefaultHumanSpeedStep);
+
+  for (const std::string& fileName : findPdmFiles(settings_.sPath)) fnNameAdd(fileName);
+  if (listed_.empty()) {
+    report(MessageKind::Error, noCharacterMessage(settings_.sPath, skipped_));
+    return false;
+  }
+  if (!skipped_.empty()) report(MessageKind::Warning, skippedFilesMessage(skipped_));
+
+  settings_.iCharacter = {0, 0};
+  selectCharacter(0, 0);
+  selectCharacter(1, 0);
+  w_.cmdStart->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
+void frmCFG::fnNameAdd(const std::string& sMyFile) {
+  std::string reason;
+  CharacterFile character = readCharacterName(settings_.sPath, sMyFile, reason);
+  if (!reason.empty()) {
+    skipped_.push_back({sMyFile, reason});
+    return;
+  }
+  const std::size_t at = sortedPosition(listed_, character);
+  const int row = static_cast<int>(at);
+  w_.lstPdmFileName->insertItem(row, QString::fromStdString(character.entry));
+  const QString name = QString::fromStdString(character.name);
+  w_.lstCharacter[0]->insertItem(row, name);
+  w_.lstCharacter[1]->insertItem(row, name);
+  listed_.insert(listed_.begin() + static_cast<std::ptrdiff_t>(at), std::move(character));
+}
+
+bool frmCFG::checked(SpecialBall box) const {
+  switch (box) {
+    case SpecialBall::chkKara:
+      return w_.chkKara->isChecked();
+    case SpecialBall::chkSKara:
+      return w_.chkSKara->isChecked();
+    case SpecialBall::chkSKodama:
+      return w_.chkSKodama->isChecked();
+    case SpecialBall::chkZen:
+      return w_.chkZen->isChecked();
+    case SpecialBall::chkAku:
+      return w_.chkAku->isChecked();
+  }
+  return false;
+}
+
+std::string frmCFG::pdmFileEntry(int position) const {
+  const QListWidgetItem* item = w_.lstPdmFileName->item(position);
+  return item ? item->text().toStdString() : std::string{};
+}
+
+frmMain* frmCFG::matchWindow() const { return match_ ? match_->window.get() : nullptr; }
+MatchEngine* frmCFG::matchEngine() const { return match_ ? match_->engine.get() : nullptr; }
+
+void frmCFG::centreOnScreen() {
+  const QScreen* s = screen();
+  if (!s) return;
+  const QRect area = s->geometry();
+  const QSize outer = frameGeometry().size();
+  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
+}
+
+void frmCFG::onKodamaChange(int k) {
+  const int value = w_.hscKodama[k]->value();
+  settings_.iKodama[1 - k] = static_cast<std::int16_t>(value);
+  w_.lblKodama[k]->setText(shellRatioText(value));
+}
+
+void frmCFG::onSpeedChange(int k) { w_.lblSpeed[k]->setText(speedWord(w_.hscSpeed[k]->value())); }
+
+void frmCFG::onCharacterSelected(int k) {
+  const QListWidgetItem* item = w_.lstCharacter[k]->currentItem();
+  w_.lblCharacter[k]->setText(item ? item->text() : QString());
+  setWindowTitle(literalTitle(QStringLiteral("Tavro Sprovel!  ") + w_.lblCharacter[1]->text() +
+                              QStringLiteral(" vs ") + w_.lblCharacter[0]->text()));
+}
+
+void frmCFG::selectCharacter(int k, int row) {
+  QListWidget* list = w_.lstCharacter[k];
+  if (list->currentRow() == row) {
+    // Already current, so the list reports no change; the handler runs all the same.
+    if (QListWidgetItem* item = list->item(row)) item->setSelected(true);
+    onCharacterSelected(k);
+    return;
+  }
+  list->setCurrentRow(row);
+}
+
+void frmCFG::cmdStartClick() {
+  settings_.iKieKazu = w_.opt2->isChecked() ? 2 : w_.opt3->isChecked() ? 3 : w_.opt4->isChecked() ? 4 : 5;
+  settings_.iCharacter[0] = static_cast<std::int16_t>(w_.lstCharacter[0]->currentRow());
+  settings_.iCharacter[1] = static_cast<std::int16_t>(w_.lstCharacter[1]->currentRow());
+  hide();
+
+  MatchWindow& match = matchWindowLoaded();
+  frmMain& window = *match.window;
+  MatchEngine& engine = *match.engine;
+  const std::string left = w_.lblCharacter[1]->text().toStdString();
+  const std::string right = w_.lblCharacter[0]->text().toStdString();
+  window.setCaption(Ctl::lblCharacter, 0, right);
+  window.setCaption(Ctl::lblCharacter, 1, left);
+  window.setTitle("Tavro Sprovel!   " + left + " vs " + right);
+  engine.Timer1().setInterval(computerMoveInterval(w_.hscSpeed[0]->value()));
+  engine.Timer3().setInterval(humanDropInterval(w_.hscSpeed[1]->value()));
+  if (engine.fnInitialize()) return;
+
+  // A character file was refused and the user told why. No match began, so
+  // no timer may run the one that is not there; the user chooses again.
+  engine.Timer1().setEnabled(false);
+  engine.Timer2().setEnabled(false);
+  engine.Timer3().setEnabled(false);
+  showAgain();
+}
+
+frmCFG::MatchWindow& frmCFG::matchWindowLoaded() {
+  if (match_) return *match_;
+  auto match = std::make_unique<MatchWindow>();
+  std::optional<MatchPlatform> platform = environment_.platform;
+  if (!platform) {
+    match->pump = std::make_unique<QtEventPump>();
+    match->clock = std::make_unique<QtMonotonicClock>();
+    match->random = std::make_unique<ClockSeededRandom>();
+    match->timers = std::make_unique<QtTimerFactory>();
+    platform.emplace(MatchPlatform{*match->pump, *match->clock, *match->random, *match->timers});
+  }
+  match->window = std::make_unique<frmMain>();
+  match->engine = std::make_unique<MatchEngine>(*match->window, *platform, settings_, *this);
+  match->window->setInput(match->engine.get());
+  match->window->setShowSetupWindow([this] { showAgain(); });
+  match->window->setErrorReporter([this](const std::string& text) { report(MessageKind::Warning, text); });
+  if (environment_.engineCreated) environment_.engineCreated(*match->engine);
+  // The match window's load handler: once per run.
+  match->window->centreOnScreen();
+  match->engine->load();
+  match_ = std::move(match);
+  return *match_;
+}
+
+void frmCFG::cmdQuitClick() {
+  quitting_ = true;
+  if (match_) match_->window->close();
+  if (environment_.endProgram) {
+    environment_.endProgram();
+  } else {
+    QCoreApplication::exit(0);
+  }
+}
+
+void frmCFG::showAgain() {
+  show();
+  raise();
+  activateWindow();
+}
+
+void frmCFG::closeEvent(QCloseEvent* event) {
+  // Closing the window by the window manager is QUIT.
+  if (!quitting_) cmdQuitClick();
+  event->accept();
+}
+
+void frmCFG::keyPressEvent(QKeyEvent* event) {
+  // START is the default button: Enter that no control took presses it.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    w_.cmdStart->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void frmCFG::report(MessageKind kind, const std::string& text) {
+  if (environment_.report) {
+    environment_.report(kind, text);
+    return;
+  }
+  QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Warning,
+                  QStringLiteral("Tavro Sprovel!"), QString::fromStdString(text), QMessageBox::Ok,
+                  isVisible() ? this : nullptr);
+  box.setTextFormat(Qt::PlainText);
+  // Both windows may be hidden while the box shows; closing it must not
+  // end the program.
+  box.setAttribute(Qt::WA_QuitOnClose, false);
+  box.exec();
+}
+
+}  // namespace tavro

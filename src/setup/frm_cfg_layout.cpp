@@ -1,0 +1,220 @@
+// The setup window's controls at their designed places, with their looks.
+#include "setup/frm_cfg_layout.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <optional>
+#include <string>
+
+#include "assets/pictures.h"
+#include "common/colour.h"
+#include "common/qt_fonts.h"
+#include "match/frm_main_layout.h"
+
+namespace tavro {
+
+namespace {
+
+constexpr Rgb kTitlePink{255, 192, 255};
+constexpr Rgb kTitleBlue{128, 128, 255};
+constexpr Rgb kShadowGrey{128, 128, 128};
+constexpr double kTitlePoints = 48;
+constexpr double kTextPoints = 9;
+constexpr double kNamePoints = 12;
+constexpr double kCheckPoints = 8.25;
+constexpr int kSpeedSteps = 5;
+constexpr int kMaxShellRatio = 7;
+constexpr int kDesignBarValue = 3;
+constexpr int kBarPageStep = 3;
+
+QRect pixelRect(const TwipsRect& r) {
+  return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+}
+
+QString indexedName(const char* name, int index) {
+  return QString::fromUtf8(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+void place(QWidget* w, const QString& name, const TwipsRect& r) {
+  w->setObjectName(name);
+  w->setGeometry(pixelRect(r));
+}
+
+struct LabelLook {
+  double points = kTextPoints;
+  bool italic = false;
+  std::optional<Rgb> colour;
+  bool centred = true;
+  bool border = false;
+};
+
+// Labels are transparent over the picture and wrap their text inside their
+// box; whatever does not fit is cut off at the box's edge.
+QLabel* label(QWidget& window, const QString& name, const TwipsRect& r, const char* caption, LabelLook look) {
+  auto* l = new QLabel(QString::fromUtf8(caption), &window);
+  place(l, name, r);
+  l->setTextFormat(Qt::PlainText);  // a character name is never markup
+  l->setWordWrap(true);
+  l->setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
+  l->setFont(designFont(look.points, true, look.italic));
+  if (look.colour) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, QColor(look.colour->r, look.colour->g, look.colour->b));
+    l->setPalette(pal);
+  }
+  if (look.border) {
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
+  }
+  return l;
+}
+
+LabelLook titleLook(Rgb colour) { return {kTitlePoints, true, colour, true, false}; }
+
+QCheckBox* checkBox(QWidget& window, const char* name, int top, const char* caption, bool ticked) {
+  auto* box = new QCheckBox(QString::fromUtf8(caption), &window);
+  place(box, QString::fromUtf8(name), {2160, top, 855, 330});
+  box->setFont(designFont(kCheckPoints));
+  box->setChecked(ticked);
+  // Check boxes and the frame stand on the window's grey, not on the
+  // picture, so their small texts stay readable.
+  box->setAutoFillBackground(true);
+  return box;
+}
+
+QRadioButton* optionButton(QGroupBox& frame, const char* name, int top, const char* caption) {
+  auto* option = new QRadioButton(QString::fromUtf8(caption), &frame);
+  place(option, QString::fromUtf8(name), {120, top, 615, 255});
+  option->setFont(defaultFont());
+  return option;
+}
+
+QScrollBar* bar(QWidget& window, const QString& name, const TwipsRect& r, int minimum, int maximum) {
+  auto* b = new QScrollBar(Qt::Horizontal, &window);
+  place(b, name, r);
+  b->setRange(minimum, maximum);
+  b->setSingleStep(1);
+  b->setPageStep(kBarPageStep);
+  b->setValue(kDesignBarValue);
+  b->setFocusPolicy(Qt::StrongFocus);
+  return b;
+}
+
+QListWidget* list(QWidget& window, const QString& name, const TwipsRect& r) {
+  auto* l = new QListWidget(&window);
+  place(l, name, r);
+  l->setFont(defaultFont());
+  // Rows are inserted at their place by the window: all lists share one order.
+  l->setSortingEnabled(false);
+  l->setSelectionMode(QAbstractItemView::SingleSelection);
+  l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  return l;
+}
+
+QPushButton* button(QWidget& window, const char* name, const TwipsRect& r, const char* caption) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), &window);
+  place(b, QString::fromUtf8(name), r);
+  b->setFont(designFont(kTextPoints, true));
+  return b;
+}
+
+}  // namespace
+
+SetupWidgets buildSetupControls(QWidget& window) {
+  SetupWidgets w;
+
+  // Created first, so it lies behind everything else.
+  w.Image1 = new QLabel(&window);
+  place(w.Image1, QStringLiteral("Image1"), {0, 0, 5175, 5415});
+  w.Image1->setPixmap(QPixmap::fromImage(makeBackgroundPicture()));
+  w.Image1->setScaledContents(true);
+
+  // Each title text in front of its grey shadow.
+  label(window, QStringLiteral("lblTavroShadow"), {525, 105, 3705, 1080}, "Ｔａｖｒｏ",
+        titleLook(kShadowGrey));
+  label(window, QStringLiteral("lblTavro"), {525, 0, 3810, 870}, "Ｔａｖｒｏ Sprovel！",
+        titleLook(kTitlePink));
+  label(window, QStringLiteral("lblSprovelShadow"), {840, 420, 4020, 1080}, "Sprovel!",
+        titleLook(kShadowGrey));
+  label(window, QStringLiteral("lblSprovel"), {735, 315, 4125, 870}, "Sprovel!", titleLook(kTitleBlue));
+  label(window, QStringLiteral("lblVersion"), {4725, 1050, 330, 225}, "0.1",
+        {kTextPoints, true, kShadowGrey, false, false});
+
+  label(window, QStringLiteral("lblLeft"), {105, 1185, 1950, 225}, "プレイヤー", {});
+  label(window, QStringLiteral("Label1"), {3150, 1185, 1905, 225}, "ＣＰＵ", {});
+
+  w.chkZen = checkBox(window, "chkZen", 1320, "白球", false);
+  const LabelLook nameLook{kNamePoints, false, std::nullopt, true, true};
+  w.lblCharacter[1] = label(window, indexedName("lblCharacter", 1), {105, 1395, 1905, 330}, "", nameLook);
+  w.lblCharacter[0] = label(window, indexedName("lblCharacter", 0), {3150, 1395, 1905, 330}, "", nameLook);
+  w.chkAku = checkBox(window, "chkAku", 1680, "黒球", false);
+  w.lstCharacter[1] = list(window, indexedName("lstCharacter", 1), {105, 1710, 1905, 1860});
+  w.lstCharacter[0] = list(window, indexedName("lstCharacter", 0), {3150, 1710, 1905, 1860});
+  w.chkKara = checkBox(window, "chkKara", 2040, "空球", true);
+  w.chkSKara = checkBox(window, "chkSKara", 2400, "超空球", false);
+  w.chkSKodama = checkBox(window, "chkSKodama", 2760, "超殻球", false);
+
+  w.frmKieKazu = new QGroupBox(QStringLiteral("消え数"), &window);
+  place(w.frmKieKazu, QStringLiteral("frmKieKazu"), {2160, 3120, 855, 1335});
+  w.frmKieKazu->setFont(defaultFont());
+  w.frmKieKazu->setAutoFillBackground(true);
+  w.opt2 = optionButton(*w.frmKieKazu, "opt2", 240, "2個");
+  w.opt3 = optionButton(*w.frmKieKazu, "opt3", 480, "3個");
+  w.opt4 = optionButton(*w.frmKieKazu, "opt4", 720, "4個");
+  w.opt5 = optionButton(*w.frmKieKazu, "opt5", 960, "5個");
+  w.opt4->setChecked(true);
+
+  label(window, indexedName("Label2", 1), {105, 3720, 1125, 225}, "落下間隔", {});
+  w.lblSpeed[1] = label(window, indexedName("lblSpeed", 1), {1200, 3720, 810, 225}, "普通", {});
+  label(window, indexedName("Label2", 0), {3120, 3720, 1095, 255}, "落下間隔", {});
+  w.lblSpeed[0] = label(window, indexedName("lblSpeed", 0), {4200, 3720, 855, 225}, "普通", {});
+  w.hscSpeed[1] = bar(window, indexedName("hscSpeed", 1), {105, 3960, 1905, 225}, 1, kSpeedSteps);
+  w.hscSpeed[0] = bar(window, indexedName("hscSpeed", 0), {3120, 3960, 1905, 225}, 1, kSpeedSteps);
+
+  w.cmdStart = button(window, "cmdStart", {2160, 4440, 855, 405}, "START");
+  w.cmdStart->setDefault(true);
+
+  label(window, indexedName("Label3", 1), {105, 4560, 1140, 225}, "殻球割合", {});
+  w.lblKodama[1] = label(window, indexedName("lblKodama", 1), {1200, 4560, 810, 225}, "3", {});
+  label(window, indexedName("Label3", 0), {3120, 4560, 1065, 225}, "殻球割合", {});
+  w.lblKodama[0] = label(window, indexedName("lblKodama", 0), {4200, 4560, 855, 225}, "3", {});
+  w.hscKodama[1] = bar(window, indexedName("hscKodama", 1), {105, 4800, 1905, 225}, 0, kMaxShellRatio);
+  w.hscKodama[0] = bar(window, indexedName("hscKodama", 0), {3120, 4800, 1905, 225}, 0, kMaxShellRatio);
+
+  w.cmdQuit = button(window, "cmdQuit", {2160, 5040, 870, 255}, "QUIT");
+  // Enter on the focused QUIT presses QUIT, as on any focused button.
+  w.cmdQuit->setAutoDefault(true);
+
+  // Right of the window's width, so it is never seen; it only ties each
+  // name to its file, and the keyboard never reaches it.
+  w.lstPdmFileName = list(window, QStringLiteral("lstPdmFileName"), {5460, 525, 5475, 2400});
+  w.lstPdmFileName->setFocusPolicy(Qt::NoFocus);
+
+  QWidget* order[] = {w.cmdStart,
+                      w.lstCharacter[1],
+                      w.lstCharacter[0],
+                      w.chkZen,
+                      w.chkAku,
+                      w.chkKara,
+                      w.chkSKara,
+                      w.chkSKodama,
+                      w.opt2,
+                      w.opt3,
+                      w.opt4,
+                      w.opt5,
+                      w.hscSpeed[1],
+                      w.hscKodama[1],
+                      w.hscSpeed[0],
+                      w.hscKodama[0],
+                      w.cmdQuit};
+  for (std::size_t i = 1; i < std::size(order); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
+  return w;
+}
+
+}  // namespace tavro
