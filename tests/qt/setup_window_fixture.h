@@ -1,0 +1,125 @@
+// The setup window over a folder of its own, for the setup window tests.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTest>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "common/character_entry.h"
+#include "match/attack_pattern.h"
+#include "match/frm_main.h"
+#include "setup/frm_cfg.h"
+#include "support/fake_platform.h"
+
+namespace tavro::setup_testing {
+
+
+namespace fs = std::filesystem;
+
+struct Message {
+  MessageKind kind;
+  std::string text;
+};
+
+// The sample characters in list order: Checker (checker.pdm), Tall Tower
+// (tower.pdm, UTF-8 with a byte-order mark), うずまき (uzumaki.pdm), かえで
+// (kaede.pdm, Shift-JIS).
+const char* const kSampleFiles[] = {"checker.pdm", "tower.pdm", "uzumaki.pdm", "kaede.pdm"};
+const char* const kSampleNames[] = {"Checker", "Tall Tower", "うずまき", "かえで"};
+
+// A setup window over a folder of its own, with a scripted platform for the
+// match window and recorders for messages and the end of the program.
+class SetupWindow : public ::testing::Test {
+ protected:
+  SetupWindow() {
+    static std::atomic<int> counter{0};
+    folder = fs::temp_directory_path() /
+             ("tavro_cfg_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~SetupWindow() override {
+    window.reset();
+    fs::remove_all(folder);
+  }
+
+  void copySamples() {
+    for (const char* file : kSampleFiles) fs::copy_file(fs::path(TAVRO_CHARACTERS) / file, folder / file);
+  }
+  void write(const std::string& fileName, const std::string& bytes) {
+    std::ofstream(folder / fileName, std::ios::binary) << bytes;
+  }
+
+  SetupEnvironment environment() {
+    SetupEnvironment e;
+    e.sPath = folder.string();  // loading adds the trailing '/'
+    e.report = [this](MessageKind kind, const std::string& text) { messages.push_back({kind, text}); };
+    e.endProgram = [this] { ++programEnds; };
+    e.engineCreated = [this](MatchEngine&) { ++enginesCreated; };
+    e.platform.emplace(MatchPlatform{pump, clock, random, timers});
+    return e;
+  }
+  frmCFG& make() {
+    window = std::make_unique<frmCFG>(environment());
+    return *window;
+  }
+  // Constructs the window over the sample characters and runs its load.
+  frmCFG& open() {
+    copySamples();
+    make();
+    EXPECT_TRUE(window->load());
+    return *window;
+  }
+
+  template <typename W = QWidget>
+  W* child(const QString& name) const {
+    W* w = window->findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name.toStdString();
+    return w;
+  }
+  template <typename W = QWidget>
+  W* child(const char* name) const {
+    return child<W>(QString::fromUtf8(name));
+  }
+  static QString indexed(const char* name, int k) { return QString::fromUtf8(name) + QString("(%1)").arg(k); }
+  QListWidget* list(int k) const { return child<QListWidget>(indexed("lstCharacter", k)); }
+  QScrollBar* speedBar(int k) const { return child<QScrollBar>(indexed("hscSpeed", k)); }
+  QScrollBar* ratioBar(int k) const { return child<QScrollBar>(indexed("hscKodama", k)); }
+  QString text(const QString& name) const { return child<QLabel>(name)->text(); }
+  QString text(const char* name) const { return text(QString::fromUtf8(name)); }
+  QString title() const { return window->windowTitle(); }
+
+  void start() { child<QPushButton>("cmdStart")->click(); }
+  void menu() { qobject_cast<QAbstractButton*>(window->matchWindow()->control(Ctl::cmdCFG, 0))->click(); }
+  MatchEngine& engine() const { return *window->matchEngine(); }
+  bool timersOff() const {
+    return !engine().Timer1().enabled() && !engine().Timer2().enabled() && !engine().Timer3().enabled();
+  }
+
+  fs::path folder;
+  testing::FakeClock clock;
+  testing::FakePump pump{clock};
+  testing::ScriptedRandom random;
+  testing::FakeTimers timers;
+  std::vector<Message> messages;
+  int programEnds = 0;
+  int enginesCreated = 0;
+  std::unique_ptr<frmCFG> window;
+};
+
+inline QString utf8(const char* s) { return QString::fromUtf8(s); }
+
+}  // namespace tavro::setup_testing
