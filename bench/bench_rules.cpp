@@ -88,13 +88,11 @@ BENCHMARK(BM_GravityManyGapsPlusCopy);
 void BM_TenLinkChain(benchmark::State& state) {
   NullCanvas canvas;
   CanvasScreen screen(canvas);
-  testing::FakeClock clock;
-  testing::FakePump pump(clock);
-  testing::ScriptedRandom random;
-  testing::FakeTimers timers;
+  testing::FakeSeams seams;
   MatchSettings settings;
   NoSetup setup;
-  MatchEngine engine(screen, MatchPlatform{pump, clock, random, timers}, settings, setup);
+  MatchEngine engine(screen, MatchPlatform{seams.pump, seams.clock, seams.random, seams.timers}, settings,
+                     setup);
   engine.load();
   const Board source = tenLinkChainBoard();
   MatchState& match = engine.state();

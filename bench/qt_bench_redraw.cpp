@@ -18,13 +18,11 @@ namespace {
 void redraw(benchmark::State& state, const Board& board) {
   QImageCanvas canvas(kMatchClientWidth, kMatchClientHeight);
   CanvasScreen screen(canvas);
-  testing::FakeClock clock;
-  testing::FakePump pump(clock);
-  testing::ScriptedRandom random;
-  testing::FakeTimers timers;
+  testing::FakeSeams seams;
   MatchSettings settings;
   NoSetup setup;
-  MatchEngine engine(screen, MatchPlatform{pump, clock, random, timers}, settings, setup);
+  MatchEngine engine(screen, MatchPlatform{seams.pump, seams.clock, seams.random, seams.timers}, settings,
+                     setup);
   engine.load();
   engine.state().iField[0] = board;
   for (auto _ : state) {

@@ -26,7 +26,6 @@
 
 namespace tavro::setup_testing {
 
-
 namespace fs = std::filesystem;
 
 struct Message {
@@ -42,7 +41,7 @@ const char* const kSampleNames[] = {"Checker", "Tall Tower", "うずまき", "�
 
 // A setup window over a folder of its own, with a scripted platform for the
 // match window and recorders for messages and the end of the program.
-class SetupWindow : public ::testing::Test {
+class SetupWindow : public ::testing::Test, protected testing::FakeSeams {
  protected:
   SetupWindow() {
     static std::atomic<int> counter{0};
@@ -110,10 +109,6 @@ class SetupWindow : public ::testing::Test {
   }
 
   fs::path folder;
-  testing::FakeClock clock;
-  testing::FakePump pump{clock};
-  testing::ScriptedRandom random;
-  testing::FakeTimers timers;
   std::vector<Message> messages;
   int programEnds = 0;
   int enginesCreated = 0;

@@ -10,18 +10,12 @@
 namespace tavro::testing {
 namespace {
 
-class BallPixels : public ::testing::Test {
+class BallPixels : public ::testing::Test, protected FakeSeams {
  protected:
-  BallPixels() : pump(clock), engine(window, MatchPlatform{pump, clock, random, timers}, settings, setup) {
-    engine.load();
-  }
+  BallPixels() : engine(window, matchPlatform(*this), settings, setup) { engine.load(); }
   QColor pixelAt(int x, int y) { return window.grab().toImage().pixelColor(x, y); }
 
   frmMain window;
-  FakeClock clock;
-  FakePump pump;
-  ScriptedRandom random;
-  FakeTimers timers;
   MatchSettings settings;
   FakeSetup setup;
   MatchEngine engine;

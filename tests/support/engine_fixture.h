@@ -27,19 +27,17 @@ class FakeSetup final : public SetupControls {
   std::vector<std::string> entries;
 };
 
-class EngineTest : public ::testing::Test {
+inline MatchPlatform matchPlatform(FakeSeams& seams) {
+  return {seams.pump, seams.clock, seams.random, seams.timers};
+}
+
+class EngineTest : public ::testing::Test, protected FakeSeams {
  protected:
-  EngineTest() : pump(clock), engine(screen, MatchPlatform{pump, clock, random, timers}, settings, setup) {
-    engine.load();
-  }
+  EngineTest() : engine(screen, matchPlatform(*this), settings, setup) { engine.load(); }
   MatchState& state() { return engine.state(); }
   FakeTimer& timer(int n) { return *timers.made[static_cast<std::size_t>(n - 1)]; }
 
   FakeScreen screen;
-  FakeClock clock;
-  FakePump pump;
-  ScriptedRandom random;
-  FakeTimers timers;
   MatchSettings settings;
   FakeSetup setup;
   MatchEngine engine;

@@ -96,4 +96,12 @@ class FakeTimers final : public TimerFactory {
   std::vector<FakeTimer*> made;  // in the order of creation
 };
 
+// All four seams together, as a match engine takes them.
+struct FakeSeams {
+  FakeClock clock;
+  FakePump pump{clock};
+  ScriptedRandom random;
+  FakeTimers timers;
+};
+
 }  // namespace tavro::testing
