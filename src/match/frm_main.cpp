@@ -114,9 +114,14 @@ QWidget* frmMain::makeControl(const ControlLayout& layout) {
       w = label;
       break;
     }
-    case ControlKind::Button:
-      w = new QPushButton(caption, this);
+    case ControlKind::Button: {
+      auto* button = new QPushButton(caption, this);
+      // Enter presses a focused button, as on any window; the key button
+      // passes every character to the match instead.
+      button->setAutoDefault(layout.ctl != Ctl::cmdKey);
+      w = button;
       break;
+    }
     case ControlKind::TextBox:
       w = new QLineEdit(caption, this);
       break;

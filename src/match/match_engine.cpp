@@ -46,6 +46,10 @@ bool MatchEngine::fnInitialize() {
   for (std::int16_t p = 0; p < kPlayers; ++p) {
     if (const auto error = fnAttackFileReadFrom(settings_.sPath, setup_.pdmFileEntry(settings_.iCharacter[p]),
                                                 patterns[p])) {
+      // No match runs, so no move timer may play one while the message is
+      // up (a message box runs its own event loop).
+      timer1_->setEnabled(false);
+      timer3_->setEnabled(false);
       screen_.reportError(*error);
       return false;
     }

@@ -106,6 +106,10 @@ CharacterFile readCharacterName(const std::string& sPath, const std::string& fil
 bool listsBefore(const CharacterFile& a, const CharacterFile& b) {
   const int byName = compareFolded(withoutTrailingBlanks(a.name), withoutTrailingBlanks(b.name));
   if (byName != 0) return byName < 0;
+  // Equal names stand as their entries would sort: by file name, compared
+  // the same way, then by bytes so the order is total.
+  const int byFile = compareFolded(a.fileName, b.fileName);
+  if (byFile != 0) return byFile < 0;
   return a.fileName < b.fileName;
 }
 

@@ -97,6 +97,20 @@ TEST_F(NewMatchTest, RefusedCharacterFileChangesNothing) {
   EXPECT_FALSE(screen.shown);
 }
 
+TEST_F(NewMatchTest, NoDropRunsWhileARefusalIsReported) {
+  // The first START: the drop timer is on as designed, with its interval set.
+  timer(3).setInterval(1000);
+  setup.entries[0] = makeCharacterEntry("Gone", "missing.pdm");
+  screen.onError = [&] {
+    timer(1).tick();
+    timer(3).tick();
+  };
+  EXPECT_FALSE(engine.fnInitialize());
+  EXPECT_EQ(state().lOtitaKazu[0], 0);
+  EXPECT_EQ(state().lOtitaKazu[1], 0);
+  EXPECT_FALSE(timer(1).enabled() || timer(3).enabled());
+}
+
 TEST_F(NewMatchTest, RestartButtonIsIgnoredWhileATurnRuns) {
   ASSERT_TRUE(engine.fnInitialize());
   state().iField[1][0] = kRed;
@@ -140,6 +154,23 @@ TEST_F(NewMatchTest, HumanDropStopsItsTimerAndTheGuardAroundTheTurn) {
   EXPECT_FALSE(state().bTurnRunning[0]);
   EXPECT_TRUE(timer(3).enabled());
   EXPECT_EQ(timer(3).restarts, restarts + 1) << "the next automatic drop counts a full interval";
+}
+
+TEST_F(NewMatchTest, DropThatEndsTheMatchLeavesTheDropTimerOnUntilItsNextTick) {
+  ASSERT_TRUE(engine.fnInitialize());
+  timer(3).setInterval(4000);
+  for (int row = 0; row <= kTopPlayingRow; ++row)
+    state().iField[0][cellIndex(row, 2)] = row % 2 ? kRed : kGreen;
+  state().iNowKoma[0] = {kYellow, kBlue};
+  engine.onKeyPress('2');
+  ASSERT_TRUE(state().bGameOver[0]);
+  EXPECT_TRUE(timer(3).enabled()) << "the drop switches it on again on its way out";
+  screen.drawing.circles.clear();
+  const Board board = state().iField[0];
+  timer(3).tick();
+  EXPECT_FALSE(timer(3).enabled());
+  EXPECT_TRUE(screen.drawing.circles.empty());
+  EXPECT_EQ(state().iField[0], board);
 }
 
 TEST_F(NewMatchTest, DropTimerAfterGameOverOnlySwitchesItselfOff) {

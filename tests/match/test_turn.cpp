@@ -87,6 +87,17 @@ TEST_F(TurnTest, VerticalWhitePairRemovesItsLowerBallFirstAndCracksAround) {
   EXPECT_EQ(state().lOtitaKazu[0], fallsBefore + 2) << "the white step's pass and the chain's one";
 }
 
+TEST_F(TurnTest, OrdinaryPairLeavesTheWhiteAndBlackStepIdle) {
+  state().iField[0] = boardFromPicture({"W . . . . .", "6 . . . . ."});
+  pair(0, {kYellow, kBlue}, 1, true);
+  const Board before = state().iField[0];
+  engine.fnZenAkuWork(0);
+  EXPECT_EQ(state().iField[0], before);
+  EXPECT_EQ(state().lOtitaKazu[0], 0);
+  EXPECT_EQ(pump.yields, 0);
+  EXPECT_TRUE(screen.drawing.circles.empty());
+}
+
 TEST_F(TurnTest, BlackPairShellsAPlainNeighbourOnce) {
   state().iField[0] = boardFromPicture({
       "R . . . . .",

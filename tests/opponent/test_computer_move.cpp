@@ -202,5 +202,34 @@ TEST_F(ComputerMoveTest, HighBoardFallsThroughToTheSearchAndStillDrops) {
   EXPECT_TRUE(state().bGameOver[1]) << "a ball rests in the lower entry row";
 }
 
+TEST_F(ComputerMoveTest, HumansNestedDropThatEndsTheMatchLetsTheComputersMoveFinish) {
+  // The human's pair lands on a full column during the yield before the
+  // computer's drop and ends the match; the computer's pair still drops
+  // and its chain still runs.
+  for (int row = 0; row <= kTopPlayingRow; ++row) state().iField[0][cellIndex(row, 2)] = row % 2 ? R : G;
+  state().iNowKoma[0] = {Y, B};
+  state().iKomaPos[0] = 2;
+  state().bVertical[0] = true;
+  timer(3).setInterval(4000);
+  timer(3).setEnabled(true);
+  state().iField[1] = boardFromPicture({"Y . . . . .", "Y . . . . .", "Y . . . . ."});
+  deal({Y, R});
+  bool humanDropped = false;
+  pump.onYield = [&] {
+    failOnRunaway();
+    if (!humanDropped && state().bTurnRunning[1]) {
+      humanDropped = true;
+      timer(3).tick();
+    }
+  };
+  timer(1).tick();
+  ASSERT_TRUE(humanDropped);
+  EXPECT_TRUE(state().bGameOver[0]);
+  EXPECT_FALSE(state().bGameOver[1]);
+  EXPECT_FALSE(timer(1).enabled()) << "the game over stopped the computer's timer";
+  EXPECT_EQ(state().iRensaCount[1], 1) << "the four yellows vanished";
+  EXPECT_FALSE(state().bTurnRunning[1]);
+}
+
 }  // namespace
 }  // namespace tavro::testing

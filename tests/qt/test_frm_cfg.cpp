@@ -216,6 +216,7 @@ TEST_F(SetupWindow, MenuShowsTheWindowAsLeftAndTheMatchWindowLoadsOnce) {
   child<QCheckBox>("chkZen")->setChecked(true);
   start();
   frmMain* match = window->matchWindow();
+  write("added.pdm", "Added Later\n");  // not seen until the next run
   menu();
   EXPECT_TRUE(window->isVisible());
   EXPECT_FALSE(match->isVisible());

@@ -456,6 +456,18 @@ TEST(FrmMain, ButtonClicksReachTheEngine) {
             (std::vector<std::string>{"cmdInitialize", "cmdCFG", "cmdComeOn(1)", "cmdComeOn(0)"}));
 }
 
+TEST(FrmMain, EnterPressesTheFocusedStartOrMenu) {
+  frmMain window;
+  FakeMatchInput input;
+  window.setInput(&input);
+  for (const char* name : {"cmdInitialize", "cmdCFG"}) {
+    QWidget* button = child(window, name);
+    button->show();
+    QTest::keyClick(button, Qt::Key_Return);
+  }
+  EXPECT_EQ(input.clicks, (std::vector<std::string>{"cmdInitialize", "cmdCFG"}));
+}
+
 TEST(FrmMain, WithoutInputEventsAreDropped) {
   frmMain window;
   window.show();

@@ -94,6 +94,7 @@ TEST_F(CharacterFolder, EqualNamesGoByFileName) {
       {"trailing blanks", {"b.pdm", "Same\n"}, {"a.pdm", "\"Same  \"\n"}},
       {"trailing blanks, other way", {"b.pdm", "\"Same  \"\n"}, {"a.pdm", "Same\n"}},
       {"case", {"b.pdm", "same\n"}, {"a.pdm", "SAME\n"}},
+      {"file names compared like names", {"B.pdm", "Same\n"}, {"a.pdm", "Same\n"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
@@ -101,7 +102,7 @@ TEST_F(CharacterFolder, EqualNamesGoByFileName) {
     fs::create_directories(folder_);
     write(c.firstFile[0], c.firstFile[1]);
     write(c.secondFile[0], c.secondFile[1]);
-    EXPECT_EQ(fileNames(listing()), (Strings{"a.pdm", "b.pdm"}));
+    EXPECT_EQ(fileNames(listing()), (Strings{c.secondFile[0], c.firstFile[0]}));
   }
 }
 

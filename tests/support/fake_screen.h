@@ -1,6 +1,7 @@
 // A match window that records what the engine shows and draws.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -48,7 +49,10 @@ class FakeScreen final : public MatchScreen {
   void setTitle(const std::string& text) override { title = text; }
   Canvas& canvas() override { return drawing; }
   void showSetupWindow() override { ++setupShown; }
-  void reportError(const std::string& message) override { errors.push_back(message); }
+  void reportError(const std::string& message) override {
+    errors.push_back(message);
+    if (onError) onError();
+  }
 
   std::map<Key, std::string> captions;
   std::map<Key, bool> visibility;
@@ -59,6 +63,7 @@ class FakeScreen final : public MatchScreen {
   RecordingCanvas drawing;
   int setupShown = 0;
   std::vector<std::string> errors;
+  std::function<void()> onError;  // runs while the message is up
 };
 
 }  // namespace tavro::testing
