@@ -14,7 +14,9 @@ bool chance(RandomSource& random, int n) { return static_cast<int>(random.next()
 BallCode MatchEngine::fnKomaRnd(std::int16_t iPlace) {
   RandomSource& random = platform_.random;
   const int ratio = settings_.iKodama[iPlace];
-  auto c = static_cast<BallCode>(static_cast<int>(random.next() * 4 + 1));
+  // 1 + the integer part of u * 4: adding 1 before truncating could round
+  // the largest u up to 5.
+  auto c = static_cast<BallCode>(1 + static_cast<int>(random.next() * 4));
   const bool shell = chance(random, 20 - ratio) && ratio != 0;
   if (shell) {
     c += 5;

@@ -36,6 +36,9 @@ class ChainLoopTest : public EngineTest {};
 TEST_F(ChainLoopTest, DropThatErasesNothingMakesOnePassAndNoPause) {
   state().iField[0] = boardFromPicture({"R . . . . .", "Y . . . . ."});
   screen.setCaption(Ctl::lblPower, 1, "042");
+  screen.setCaption(Ctl::lblRensaCount, 0, "3");
+  screen.setCaption(Ctl::lblRensaCountMain, 0, "3");
+  screen.setCaption(Ctl::lblRensa, 0, "TAVRO!");
   engine.fnDownLoop(0);
 
   EXPECT_EQ(state().lOtitaKazu[0], 1);
@@ -51,6 +54,67 @@ TEST_F(ChainLoopTest, DropThatErasesNothingMakesOnePassAndNoPause) {
   EXPECT_EQ(screen.caption(histogramLabel(1), 0), "0");
   EXPECT_EQ(screen.caption(histogramLabel(16), 0), "0");
   EXPECT_EQ(screen.caption(Ctl::lblUdemae, 0), "0");
+  EXPECT_EQ(screen.drawing.circles.size(), 2u * 90) << "the gravity pass and the erase pass both redraw";
+}
+
+TEST_F(ChainLoopTest, SkillFigureCountsChainsOfUpToSixteenLinks) {
+  state().lRensa[0][1] = 1;
+  state().lRensa[0][17] = 5;
+  state().lOtitaKazu[0] = 1;
+  state().iField[0] = boardFromPicture({"Y . . . . ."});
+  engine.fnDownLoop(0);
+  EXPECT_EQ(state().iUdemae[0], 3);
+  EXPECT_EQ(screen.caption(Ctl::lblUdemae, 0), "30") << "3 / (2 / 2) * 10";
+  EXPECT_EQ(state().lRensa[0][17], 5);
+}
+
+TEST_F(ChainLoopTest, PowerTextShowsTheStockPlusTheChainsPower) {
+  state().iPowerStock[0] = 4;
+  state().iField[0] = boardFromPicture({
+      "R . . . . .",
+      "Y . . . . .",
+      "Y R . . . .",
+      "Y R . . . .",
+      "Y R . . . .",
+  });
+  engine.fnDownLoop(0);
+  EXPECT_EQ(state().iRensaCount[0], 2);
+  EXPECT_EQ(screen.caption(Ctl::lblPower, 1), "007");
+  EXPECT_EQ(state().iPowerStock[0], 7);
+}
+
+TEST_F(ChainLoopTest, YieldsFollowEachGravityPassAndEachErasePassThatRemovedBalls) {
+  state().iField[0] = threeLinkChain(4);
+  struct Seen {
+    bool wait;
+    BallCode bottomLeft, fifthRowLeft;
+  };
+  std::vector<Seen> seen;
+  int yieldsBefore = 0;
+  pump.onYield = [&] {
+    const bool wait = pump.yields == yieldsBefore;
+    yieldsBefore = pump.yields;
+    seen.push_back({wait, state().iField[0][cellIndex(0, 0)], state().iField[0][cellIndex(4, 0)]});
+  };
+  engine.fnDownLoop(0);
+  ASSERT_GE(seen.size(), 3u);
+  EXPECT_FALSE(seen[0].wait);
+  EXPECT_EQ(seen[0].bottomLeft, kYellow) << "after the first gravity pass: the group still stands";
+  EXPECT_FALSE(seen[1].wait);
+  EXPECT_EQ(seen[1].bottomLeft, kNoBall) << "after the erase pass: the yellows are gone";
+  EXPECT_EQ(seen[1].fifthRowLeft, kRed) << "and the red has not fallen yet";
+  EXPECT_TRUE(seen[2].wait) << "then the pause";
+  EXPECT_FALSE(seen.back().wait) << "the last, empty erase pass is followed by nothing";
+  EXPECT_EQ(seen.back().bottomLeft, kNoBall);
+}
+
+TEST_F(ChainLoopTest, PauseWaitsAgainUntilTwoTenthsHavePassed) {
+  // Events wake each wait after 0.05 s; the pause goes back to waiting.
+  pump.waitSlice = 0.05;
+  state().iField[0] = threeLinkChain(4);
+  engine.fnDownLoop(0);
+  EXPECT_EQ(pump.waits, 3 * 4);
+  EXPECT_GE(clock.now(), 0.6);
 }
 
 TEST_F(ChainLoopTest, ThreeLinksEarnSixOrSevenByTheFirstLinksSize) {

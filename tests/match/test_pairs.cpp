@@ -1,6 +1,8 @@
 // Dealing balls and pairs, the staging zone, and the human's moves and turns.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "support/engine_fixture.h"
 
 namespace tavro::testing {
@@ -31,10 +33,20 @@ TEST_F(PairsTest, KomaRndDrawsInItsOrder) {
       {"plain red", 3, true, false, false, {0.3, no, no, no, no}, kRed, 5},
       {"plain yellow and blue at the ends", 3, true, false, false, {0.0, no, no, no, no}, kYellow, 5},
       {"blue", 3, true, false, false, {0.999, no, no, no, no}, kBlue, 5},
+      {"the largest draw is still blue",
+       3,
+       false,
+       false,
+       false,
+       {std::nextafter(1.0, 0.0), no, no, no, no},
+       kBlue,
+       5},
       {"shell takes four draws", 3, true, false, false, {0.3, 0.0, no, no}, 7, 4},
       {"ratio 0 never shells but still draws", 0, false, false, true, {0.3, 0.0, 0.0, no, no}, kRed, 5},
       {"super shell needs its switch", 3, false, false, false, {0.3, no, 0.0, no, no}, kRed, 5},
       {"super shell", 3, false, false, true, {0.3, no, 0.0, no, no}, 12, 5},
+      {"super shell below 1/43 at ratio 7", 7, false, false, true, {0.3, no, 1.0 / 43 - 1e-9, no, no}, 12, 5},
+      {"but not at ratio 1 (1/49)", 1, false, false, true, {0.3, no, 1.0 / 43 - 1e-9, no, no}, kRed, 5},
       {"empty ball replaces a shell", 3, true, false, false, {0.3, 0.0, 0.0, no}, kEmptyBall, 4},
       {"empty ball needs its switch", 3, false, false, false, {0.3, no, no, 0.0, no}, kRed, 5},
       {"super empty wins over empty", 3, true, true, false, {0.3, no, no, 0.0, 0.0}, kSuperEmptyBall, 5},
@@ -99,6 +111,9 @@ TEST_F(PairsTest, NextIniMakesTheNextPairCurrentAndDealsWithWhiteAndBlackChances
     EXPECT_TRUE(state().bVertical[0]);
     EXPECT_FALSE(state().bTurnShift);
   }
+  state().bTurnShift = true;
+  engine.fnNextIni(1);
+  EXPECT_TRUE(state().bTurnShift) << "the computer's new pair leaves the human's flag alone";
 }
 
 TEST_F(PairsTest, ZoneHoldsThePairAtItsColumnAndOrientation) {

@@ -45,6 +45,39 @@ TEST_F(TurnTest, PairIsWrittenAtItsColumnAndOrientation) {
   }
 }
 
+TEST_F(TurnTest, GarbageFallsAfterTheChainAndTheZoneIsBlankedFirst) {
+  // A yellow shell laid before the chain would crack beside the vanishing
+  // yellows; laid after it, it stays whole.
+  state().iField[0] = boardFromPicture({"Y . . . . .", "Y . . . . ."});
+  state().attack[0].iAttackKoma[1] = 6;
+  state().attack[0].iAttackKomaNo[1] = 1;
+  state().iPowerStock[1] = 1;
+  pair(0, {kYellow, kYellow}, 0, true);
+  engine.fnKomaDown(0);
+  EXPECT_EQ(state().iRensaCount[0], 1);
+  EXPECT_EQ(state().iField[0][1], 6);
+
+  const auto& drawn = screen.drawing.circles;
+  ASSERT_GE(drawn.size(), 12u);
+  for (int z = 0; z < kZoneCells; ++z) {
+    EXPECT_EQ(drawn[static_cast<std::size_t>(z)].fill, kBlack)
+        << "the zone is blanked before the board is drawn";
+    EXPECT_EQ(drawn[static_cast<std::size_t>(z)].y, z < 6 ? 45 : 25);
+  }
+}
+
+TEST_F(TurnTest, NextPairIsDrawnBeforeTheGameOverTest) {
+  for (int row = 0; row <= kTopPlayingRow; ++row)
+    state().iField[0][cellIndex(row, 3)] = row % 2 ? kRed : kGreen;
+  pair(0, {kYellow, kBlue}, 3, true);
+  engine.fnKomaDown(0);
+  ASSERT_TRUE(state().bGameOver[0]);
+  const std::size_t atGameOver = screen.circlesBeforeCaption[{Ctl::lblGameOver, 0}];
+  EXPECT_EQ(atGameOver, screen.drawing.circles.size()) << "nothing is drawn after the game-over test";
+  const DrawnCircle& preview = screen.drawing.circles[atGameOver - 1];
+  EXPECT_EQ(preview.x, 250) << "the preview of the next pair was the last thing drawn";
+}
+
 TEST_F(TurnTest, PairOnAFullColumnRestsInTheEntryRowsAndEndsTheMatch) {
   for (int row = 0; row <= kTopPlayingRow; ++row)
     state().iField[0][cellIndex(row, 3)] = row % 2 ? kRed : kGreen;
@@ -54,6 +87,20 @@ TEST_F(TurnTest, PairOnAFullColumnRestsInTheEntryRowsAndEndsTheMatch) {
   EXPECT_EQ(state().iField[0][cellIndex(14, 3)], kBlue);
   EXPECT_TRUE(state().bGameOver[0]);
   EXPECT_FALSE(state().bGameOver[1]);
+}
+
+TEST_F(TurnTest, HorizontalPairOnFullColumnsRestsInTheLowerEntryRow) {
+  for (int column : {3, 4}) {
+    for (int row = 0; row <= kTopPlayingRow; ++row) {
+      state().iField[0][cellIndex(row, column)] = (row + column) % 2 ? kRed : kGreen;
+    }
+  }
+  pair(0, {kYellow, kBlue}, 3, false);
+  engine.fnKomaDown(0);
+  EXPECT_EQ(state().iField[0][81], kYellow);
+  EXPECT_EQ(state().iField[0][82], kBlue);
+  EXPECT_EQ(state().iField[0][87], kNoBall);
+  EXPECT_EQ(state().iField[0][88], kNoBall);
 }
 
 TEST_F(TurnTest, StepsRunInOrderEvenWhenNothingVanishes) {

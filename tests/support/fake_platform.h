@@ -3,6 +3,7 @@
 // that tick only when a test says so.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -34,13 +35,16 @@ class FakePump final : public EventPump {
   }
   void waitForEvents(double maxSeconds) override {
     ++waits;
-    waited += maxSeconds;
-    clock_.advance(maxSeconds);
+    const double passed = waitSlice > 0 ? std::min(waitSlice, maxSeconds) : maxSeconds;
+    waited += passed;
+    clock_.advance(passed);
     if (onYield) onYield();
   }
   int yields = 0;
   int waits = 0;
   double waited = 0.0;
+  // When set, a wait ends after this long, as when an event wakes it early.
+  double waitSlice = 0.0;
   std::function<void()> onYield;
 
  private:

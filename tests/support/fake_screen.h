@@ -32,7 +32,10 @@ class RecordingCanvas final : public Canvas {
 class FakeScreen final : public MatchScreen {
  public:
   using Key = std::pair<Ctl, int>;
-  void setCaption(Ctl c, int index, const std::string& text) override { captions[{c, index}] = text; }
+  void setCaption(Ctl c, int index, const std::string& text) override {
+    captions[{c, index}] = text;
+    circlesBeforeCaption[{c, index}] = drawing.circles.size();
+  }
   std::string caption(Ctl c, int index) const override {
     auto it = captions.find({c, index});
     return it == captions.end() ? std::string() : it->second;
@@ -55,6 +58,8 @@ class FakeScreen final : public MatchScreen {
   }
 
   std::map<Key, std::string> captions;
+  // How many circles had been drawn when each caption was last set.
+  std::map<Key, std::size_t> circlesBeforeCaption;
   std::map<Key, bool> visibility;
   std::vector<Key> repaints;
   Ctl focus = Ctl::cmdCFG;
