@@ -87,13 +87,8 @@ BENCHMARK(BM_GravityManyGapsPlusCopy);
 // past each pause at once.
 void BM_TenLinkChain(benchmark::State& state) {
   NullCanvas canvas;
-  CanvasScreen screen(canvas);
-  testing::FakeSeams seams;
-  MatchSettings settings;
-  NoSetup setup;
-  MatchEngine engine(screen, MatchPlatform{seams.pump, seams.clock, seams.random, seams.timers}, settings,
-                     setup);
-  engine.load();
+  BenchEngine bench(canvas);
+  MatchEngine& engine = bench.engine;
   const Board source = tenLinkChainBoard();
   MatchState& match = engine.state();
   for (auto _ : state) {

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "common/settings.h"
+#include "match/match_engine.h"
 #include "match/match_screen.h"
+#include "support/fake_platform.h"
 
 namespace tavro::bench {
 
@@ -43,6 +45,20 @@ class NoSetup final : public SetupControls {
  public:
   bool checked(SpecialBall) const override { return false; }
   std::string pdmFileEntry(int) const override { return {}; }
+};
+
+// A loaded engine over the fake seams, drawing on `canvas`.
+struct BenchEngine {
+  explicit BenchEngine(Canvas& canvas)
+      : screen(canvas),
+        engine(screen, MatchPlatform{seams.pump, seams.clock, seams.random, seams.timers}, settings, setup) {
+    engine.load();
+  }
+  CanvasScreen screen;
+  testing::FakeSeams seams;
+  MatchSettings settings;
+  NoSetup setup;
+  MatchEngine engine;
 };
 
 }  // namespace tavro::bench

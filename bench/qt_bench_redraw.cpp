@@ -17,13 +17,8 @@ namespace {
 // the window's size.
 void redraw(benchmark::State& state, const Board& board) {
   QImageCanvas canvas(kMatchClientWidth, kMatchClientHeight);
-  CanvasScreen screen(canvas);
-  testing::FakeSeams seams;
-  MatchSettings settings;
-  NoSetup setup;
-  MatchEngine engine(screen, MatchPlatform{seams.pump, seams.clock, seams.random, seams.timers}, settings,
-                     setup);
-  engine.load();
+  BenchEngine bench(canvas);
+  MatchEngine& engine = bench.engine;
   engine.state().iField[0] = board;
   for (auto _ : state) {
     engine.fnKomaDisp(0);

@@ -11,10 +11,10 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 #include "assets/pictures.h"
 #include "common/qt_fonts.h"
+#include "common/qt_window.h"
 #include "match/frm_main_layout.h"
 
 namespace tavro {
@@ -165,13 +165,7 @@ QWidget* frmMain::control(Ctl control, int index) const {
   return slot < 0 ? nullptr : controls_[slot];
 }
 
-void frmMain::centreOnScreen() {
-  const QScreen* s = screen();
-  if (!s) return;
-  const QRect area = s->geometry();
-  const QSize outer = frameGeometry().size();
-  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
-}
+void frmMain::centreOnScreen() { tavro::centreOnScreen(*this); }
 
 void frmMain::setCaption(Ctl ctl, int index, const std::string& text) {
   QWidget* w = control(ctl, index);

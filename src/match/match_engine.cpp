@@ -92,13 +92,6 @@ bool MatchEngine::fnInitialize() {
   return true;
 }
 
-bool MatchEngine::fnAttackFileRead(std::int16_t iPlace) {
-  const auto error = fnAttackFileReadFrom(settings_.sPath, setup_.pdmFileEntry(settings_.iCharacter[iPlace]),
-                                          state_.attack[iPlace]);
-  if (error) screen_.reportError(*error);
-  return !error;
-}
-
 void MatchEngine::fnKomaDown(std::int16_t iPlace) {
   Board& board = state_.iField[iPlace];
   const int c = state_.iKomaPos[iPlace];

@@ -37,7 +37,6 @@ class MatchEngine final : public MatchInput {
 
   // Operations, in the order of the window's interface.
   void fnComeAttack(std::int32_t iPower, std::int16_t iPlace);
-  bool fnAttackFileRead(std::int16_t iPlace);
   BallCode fnKomaRnd(std::int16_t iPlace);
   void fnFall(std::int16_t iPlace);
   void fnNextIni(std::int16_t iPlace);

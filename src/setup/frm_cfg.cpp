@@ -13,12 +13,12 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <array>
 
 #include "assets/pictures.h"
 #include "common/qt_platform.h"
+#include "common/qt_window.h"
 #include "common/random.h"
 #include "match/frm_main.h"
 
@@ -168,13 +168,7 @@ std::string frmCFG::pdmFileEntry(int position) const {
 frmMain* frmCFG::matchWindow() const { return match_ ? match_->window.get() : nullptr; }
 MatchEngine* frmCFG::matchEngine() const { return match_ ? match_->engine.get() : nullptr; }
 
-void frmCFG::centreOnScreen() {
-  const QScreen* s = screen();
-  if (!s) return;
-  const QRect area = s->geometry();
-  const QSize outer = frameGeometry().size();
-  move(area.left() + (area.width() - outer.width()) / 2, area.top() + (area.height() - outer.height()) / 2);
-}
+void frmCFG::centreOnScreen() { tavro::centreOnScreen(*this); }
 
 void frmCFG::onKodamaChange(int k) {
   const int value = w_.hscKodama[k]->value();

@@ -1,5 +1,6 @@
 // The setup window as designed: its controls, layers and tab order.
 #include "setup_window_fixture.h"
+#include "window_checks.h"
 
 namespace tavro::setup_testing {
 namespace {
@@ -7,16 +8,7 @@ namespace {
 TEST_F(SetupWindow, IsAFixedGreyWindowWithTitleBarOnly) {
   make();
   EXPECT_EQ(window->size(), QSize(345, 360));
-  EXPECT_EQ(window->minimumSize(), window->maximumSize());
-  const Qt::WindowFlags flags = window->windowFlags();
-  EXPECT_TRUE(flags.testFlag(Qt::Window));
-  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-  EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
-  EXPECT_FALSE(window->windowIcon().isNull());
+  testing::expectFixedWithTitleBarOnly(*window);
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(192, 192, 192));
   EXPECT_EQ(window->windowTitle(), "Tavro Sprovel!");
 }

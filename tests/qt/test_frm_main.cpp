@@ -14,6 +14,7 @@
 #include "assets/pictures.h"
 #include "fake_match_input.h"
 #include "match/frm_main.h"
+#include "window_checks.h"
 
 namespace tavro {
 namespace {
@@ -28,16 +29,7 @@ W* child(const frmMain& window, const char* name) {
 TEST(FrmMain, IsAFixedWindowWithTitleBarOnly) {
   frmMain window;
   EXPECT_EQ(window.size(), QSize(589, 396));
-  EXPECT_EQ(window.minimumSize(), window.maximumSize());
-  const Qt::WindowFlags flags = window.windowFlags();
-  EXPECT_TRUE(flags.testFlag(Qt::Window));
-  EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
-  EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
-  EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
-  EXPECT_FALSE(window.windowIcon().isNull());
+  testing::expectFixedWithTitleBarOnly(window);
 }
 
 TEST(FrmMain, CentresItsOuterFrameOnTheScreen) {
