@@ -25,10 +25,10 @@ class CanvasScreen final : public MatchScreen {
   explicit CanvasScreen(Canvas& canvas) : canvas_(canvas) {}
   void setCaption(Ctl, int, const std::string&) override {}
   std::string caption(Ctl, int) const override { return {}; }
-  void setVisible(Ctl, int, bool) override {}
-  bool isVisible(Ctl, int) const override { return true; }
+  void setControlVisible(Ctl, int, bool) override {}
+  bool controlVisible(Ctl, int) const override { return true; }
   void repaintNow(Ctl, int) override {}
-  void setFocus(Ctl) override {}
+  void focusControl(Ctl) override {}
   void showWindow() override {}
   void hideWindow() override {}
   void setTitle(const std::string&) override {}

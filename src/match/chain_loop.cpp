@@ -63,7 +63,7 @@ void MatchEngine::pauseAfterLink() {
 
 void MatchEngine::fnDownLoop(std::int16_t p) {
   for (Ctl label : {Ctl::lblRensaCount, Ctl::lblRensaCountMain, Ctl::lblRensa})
-    screen_.setVisible(label, p, true);
+    screen_.setControlVisible(label, p, true);
   for (Ctl label : {Ctl::lblRensaCount, Ctl::lblRensaCountMain, Ctl::lblRensa})
     screen_.setCaption(label, p, "");
   state_.iRensaCount[p] = 0;

@@ -189,11 +189,11 @@ std::string frmMain::caption(Ctl ctl, int index) const {
 
 // Visibility is the control's own flag, as the engine set it, whether or not
 // the window is on the screen.
-void frmMain::setVisible(Ctl ctl, int index, bool visible) {
+void frmMain::setControlVisible(Ctl ctl, int index, bool visible) {
   if (QWidget* w = control(ctl, index)) w->setHidden(!visible);
 }
 
-bool frmMain::isVisible(Ctl ctl, int index) const {
+bool frmMain::controlVisible(Ctl ctl, int index) const {
   const QWidget* w = control(ctl, index);
   return w && !w->isHidden();
 }
@@ -202,7 +202,7 @@ void frmMain::repaintNow(Ctl ctl, int index) {
   if (QWidget* w = control(ctl, index)) w->repaint();
 }
 
-void frmMain::setFocus(Ctl ctl) {
+void frmMain::focusControl(Ctl ctl) {
   if (QWidget* w = control(ctl, 0)) w->setFocus(Qt::OtherFocusReason);
 }
 

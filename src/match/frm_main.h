@@ -38,16 +38,12 @@ class frmMain : public QWidget, public MatchScreen {
   // The widget of an engine control, or null for an index it does not have.
   QWidget* control(Ctl control, int index) const;
 
-  using QWidget::isVisible;
-  using QWidget::setFocus;
-  using QWidget::setVisible;
-
   void setCaption(Ctl control, int index, const std::string& text) override;
   std::string caption(Ctl control, int index) const override;
-  void setVisible(Ctl control, int index, bool visible) override;
-  bool isVisible(Ctl control, int index) const override;
+  void setControlVisible(Ctl control, int index, bool visible) override;
+  bool controlVisible(Ctl control, int index) const override;
   void repaintNow(Ctl control, int index) override;
-  void setFocus(Ctl control) override;
+  void focusControl(Ctl control) override;
 
   void showWindow() override;
   void hideWindow() override;

@@ -32,8 +32,8 @@ void MatchEngine::fnCheckGameOver(std::int16_t iPlace) {
   screen_.setCaption(Ctl::lblGameOver, 0, kGameOverText);
   screen_.setCaption(Ctl::lblGameOverMain, 0, kGameOverText);
   for (int k = 0; k < kPlayers; ++k) {
-    screen_.setVisible(Ctl::lblWinLose, k, true);
-    screen_.setVisible(Ctl::lblWinLoseMain, k, true);
+    screen_.setControlVisible(Ctl::lblWinLose, k, true);
+    screen_.setControlVisible(Ctl::lblWinLoseMain, k, true);
   }
   const int winner = 1 - iPlace;
   screen_.setCaption(Ctl::lblWinLose, iPlace, kLoseText);
@@ -42,7 +42,7 @@ void MatchEngine::fnCheckGameOver(std::int16_t iPlace) {
   screen_.setCaption(Ctl::lblWinLoseMain, winner, kWinText);
   timer1_->setEnabled(false);
   timer3_->setEnabled(false);
-  screen_.setVisible(Ctl::cmdInitialize, 0, true);
+  screen_.setControlVisible(Ctl::cmdInitialize, 0, true);
 }
 
 }  // namespace tavro

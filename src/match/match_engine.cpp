@@ -19,9 +19,9 @@ constexpr int kTimer3DesignInterval = 5000;
 MatchEngine::MatchEngine(MatchScreen& screen, MatchPlatform platform, MatchSettings& settings,
                          const SetupControls& setup)
     : screen_(screen), platform_(platform), settings_(settings), setup_(setup) {
-  timer1_ = platform_.timers.makeTimer([this] { onTimer1(); });
-  timer2_ = platform_.timers.makeTimer([this] { onTimer2(); });
-  timer3_ = platform_.timers.makeTimer([this] { onTimer3(); });
+  timer1_ = platform_.timers.makeTimer([this] { onComputerMoveTimer(); });
+  timer2_ = platform_.timers.makeTimer([this] { onFocusTimer(); });
+  timer3_ = platform_.timers.makeTimer([this] { onHumanDropTimer(); });
   timer1_->setInterval(kTimer1DesignInterval);
   timer1_->setEnabled(false);
   timer2_->setInterval(kFocusInterval);
@@ -65,10 +65,10 @@ bool MatchEngine::fnInitialize() {
   screen_.setCaption(Ctl::lblGameOver, 0, "");
   screen_.setCaption(Ctl::lblGameOverMain, 0, "");
   for (int k = 0; k < kPlayers; ++k) {
-    screen_.setVisible(Ctl::lblWinLose, k, false);
-    screen_.setVisible(Ctl::lblWinLoseMain, k, false);
+    screen_.setControlVisible(Ctl::lblWinLose, k, false);
+    screen_.setControlVisible(Ctl::lblWinLoseMain, k, false);
   }
-  screen_.setVisible(Ctl::cmdInitialize, 0, false);
+  screen_.setControlVisible(Ctl::cmdInitialize, 0, false);
   state_.attack = patterns;  // fnAttackFileRead(0), then fnAttackFileRead(1)
   for (auto& board : state_.iField) board.fill(kNoBall);
   screen_.showWindow();
@@ -83,7 +83,7 @@ bool MatchEngine::fnInitialize() {
   state_.iNextKoma[1][1] = fnKomaRnd(1);
   fnNextIni(0);
   fnNextIni(1);
-  screen_.setFocus(Ctl::cmdKey);
+  screen_.focusControl(Ctl::cmdKey);
   timer1_->setEnabled(false);
   timer3_->setEnabled(false);
   timer1_->setEnabled(true);
@@ -130,16 +130,16 @@ void MatchEngine::fnAttackWork() {
   if (moveChoice_) moveChoice_(*this);
 }
 
-void MatchEngine::onTimer1() {
+void MatchEngine::onComputerMoveTimer() {
   if (state_.bTurnRunning[1]) return;
   fnEnemyKomaDown();
 }
 
-void MatchEngine::onTimer2() {
-  screen_.setFocus(state_.bGameOver[0] || state_.bGameOver[1] ? Ctl::cmdInitialize : Ctl::cmdKey);
+void MatchEngine::onFocusTimer() {
+  screen_.focusControl(state_.bGameOver[0] || state_.bGameOver[1] ? Ctl::cmdInitialize : Ctl::cmdKey);
 }
 
-void MatchEngine::onTimer3() {
+void MatchEngine::onHumanDropTimer() {
   if (state_.bGameOver[0] || state_.bGameOver[1]) {
     timer3_->setEnabled(false);
     return;
@@ -175,14 +175,14 @@ void MatchEngine::onKeyPress(int characterCode) {
 
 void MatchEngine::onCmdInitializeClick() {
   if (state_.bTurnRunning[0] || state_.bTurnRunning[1]) return;
-  screen_.setVisible(Ctl::cmdInitialize, 0, false);
+  screen_.setControlVisible(Ctl::cmdInitialize, 0, false);
   if (!fnInitialize()) {
     // The finished match stays on screen and can be started again once the
     // character file is mended.
-    screen_.setVisible(Ctl::cmdInitialize, 0, true);
+    screen_.setControlVisible(Ctl::cmdInitialize, 0, true);
     return;
   }
-  screen_.setFocus(Ctl::cmdKey);
+  screen_.focusControl(Ctl::cmdKey);
 }
 
 void MatchEngine::onCmdCFGClick() {
@@ -202,7 +202,7 @@ void MatchEngine::onCmdComeOnClick(int index) {
   const std::int64_t typed = numericPrefix(screen_.caption(Ctl::txtPower, index));
   const auto balls = static_cast<std::int32_t>(std::clamp<std::int64_t>(typed, 0, kPlayingCells + 1));
   fnComeAttack(balls, static_cast<std::int16_t>(index));
-  screen_.setFocus(Ctl::cmdKey);
+  screen_.focusControl(Ctl::cmdKey);
 }
 
 bool MatchEngine::mayClose() { return !state_.bTurnRunning[0] && !state_.bTurnRunning[1]; }

@@ -66,10 +66,11 @@ class MatchEngine final : public MatchInput {
   void fnShellCheck(std::int16_t ii, std::int16_t iPlace);
   std::int16_t fnLinkCheck(std::int16_t iPlace);
 
-  // Timer ticks.
-  void onTimer1();
-  void onTimer2();
-  void onTimer3();
+  // Timer ticks: Timer1 moves the computer, Timer2 gives the focus back,
+  // Timer3 drops the human's pair by itself.
+  void onComputerMoveTimer();
+  void onFocusTimer();
+  void onHumanDropTimer();
 
   // Events of the window.
   void onKeyPress(int characterCode) override;

@@ -17,11 +17,11 @@ class MatchScreen {
   // Captions are UTF-8.
   virtual void setCaption(Ctl control, int index, const std::string& text) = 0;
   virtual std::string caption(Ctl control, int index) const = 0;
-  virtual void setVisible(Ctl control, int index, bool visible) = 0;
-  virtual bool isVisible(Ctl control, int index) const = 0;
+  virtual void setControlVisible(Ctl control, int index, bool visible) = 0;
+  virtual bool controlVisible(Ctl control, int index) const = 0;
   // Repaints one label at once, without processing other events.
   virtual void repaintNow(Ctl control, int index) = 0;
-  virtual void setFocus(Ctl control) = 0;
+  virtual void focusControl(Ctl control) = 0;
 
   virtual void showWindow() = 0;
   virtual void hideWindow() = 0;

@@ -46,7 +46,7 @@ TEST_F(ChainLoopTest, DropThatErasesNothingMakesOnePassAndNoPause) {
   EXPECT_EQ(pump.waits, 0);
   EXPECT_EQ(pump.yields, 1);
   for (Ctl label : {Ctl::lblRensaCount, Ctl::lblRensaCountMain, Ctl::lblRensa}) {
-    EXPECT_TRUE(screen.isVisible(label, 0));
+    EXPECT_TRUE(screen.controlVisible(label, 0));
     EXPECT_EQ(screen.caption(label, 0), "");
   }
   EXPECT_EQ(screen.caption(Ctl::lblPower, 1), "042") << "a drop without a link leaves the power text alone";

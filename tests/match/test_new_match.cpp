@@ -38,7 +38,7 @@ TEST_F(NewMatchTest, StartsFromACleanSlate) {
   state().lRensa[1][3] = 2;
   state().lOtitaKazu = {7, 8};
   state().bGameOver = {false, true};
-  screen.setVisible(Ctl::cmdInitialize, 0, true);
+  screen.setControlVisible(Ctl::cmdInitialize, 0, true);
   const int restartsBefore = timer(1).restarts;
 
   ASSERT_TRUE(engine.fnInitialize());
@@ -51,9 +51,9 @@ TEST_F(NewMatchTest, StartsFromACleanSlate) {
   EXPECT_FALSE(state().bGameOver[0] || state().bGameOver[1]);
   EXPECT_EQ(screen.caption(Ctl::lblPower, 0), "000");
   EXPECT_EQ(screen.caption(Ctl::lblPower, 1), "000");
-  EXPECT_FALSE(screen.isVisible(Ctl::cmdInitialize, 0));
+  EXPECT_FALSE(screen.controlVisible(Ctl::cmdInitialize, 0));
   for (int k = 0; k < 2; ++k) {
-    EXPECT_FALSE(screen.isVisible(Ctl::lblWinLose, k));
+    EXPECT_FALSE(screen.controlVisible(Ctl::lblWinLose, k));
     EXPECT_EQ(state().iKomaPos[k], 2);
     EXPECT_TRUE(state().bVertical[k]);
     for (BallCode c : state().iNowKoma[k]) EXPECT_TRUE(c >= 1 && c <= 14) << "never a white or black pair";
@@ -114,15 +114,15 @@ TEST_F(NewMatchTest, NoDropRunsWhileARefusalIsReported) {
 TEST_F(NewMatchTest, RestartButtonIsIgnoredWhileATurnRuns) {
   ASSERT_TRUE(engine.fnInitialize());
   state().iField[1][0] = kRed;
-  screen.setVisible(Ctl::cmdInitialize, 0, true);
+  screen.setControlVisible(Ctl::cmdInitialize, 0, true);
   state().bTurnRunning[0] = true;
   engine.onCmdInitializeClick();
   EXPECT_EQ(state().iField[1][0], kRed);
-  EXPECT_TRUE(screen.isVisible(Ctl::cmdInitialize, 0));
+  EXPECT_TRUE(screen.controlVisible(Ctl::cmdInitialize, 0));
   state().bTurnRunning[0] = false;
   engine.onCmdInitializeClick();
   EXPECT_EQ(state().iField[1][0], kNoBall);
-  EXPECT_FALSE(screen.isVisible(Ctl::cmdInitialize, 0));
+  EXPECT_FALSE(screen.controlVisible(Ctl::cmdInitialize, 0));
 }
 
 TEST_F(NewMatchTest, MenuStopsEveryTimerAndKeepsTheMatch) {

@@ -235,11 +235,11 @@ TEST_F(TurnTest, GameOverShowsTheTextsMirroredAndStopsTheMoveTimers) {
     for (Ctl label : {Ctl::lblWinLose, Ctl::lblWinLoseMain}) {
       EXPECT_EQ(screen.caption(label, loser), "ＬＯＳＥ");
       EXPECT_EQ(screen.caption(label, winner), "ＷＩＮ");
-      EXPECT_TRUE(screen.isVisible(label, 0) && screen.isVisible(label, 1));
+      EXPECT_TRUE(screen.controlVisible(label, 0) && screen.controlVisible(label, 1));
     }
     EXPECT_FALSE(timer(1).enabled());
     EXPECT_FALSE(timer(3).enabled());
-    EXPECT_TRUE(screen.isVisible(Ctl::cmdInitialize, 0));
+    EXPECT_TRUE(screen.controlVisible(Ctl::cmdInitialize, 0));
   }
 }
 

@@ -279,12 +279,12 @@ TEST(FrmMain, EngineReachesEachControlByItsName) {
     EXPECT_EQ(textOf(w), QString::fromStdString(text));
     EXPECT_EQ(screen.caption(e.ctl, e.index), text);
 
-    screen.setVisible(e.ctl, e.index, false);
+    screen.setControlVisible(e.ctl, e.index, false);
     EXPECT_TRUE(w->isHidden());
-    EXPECT_FALSE(screen.isVisible(e.ctl, e.index));
+    EXPECT_FALSE(screen.controlVisible(e.ctl, e.index));
     // The control's own state counts, not whether the window is on screen.
-    screen.setVisible(e.ctl, e.index, true);
-    EXPECT_TRUE(screen.isVisible(e.ctl, e.index));
+    screen.setControlVisible(e.ctl, e.index, true);
+    EXPECT_TRUE(screen.controlVisible(e.ctl, e.index));
     screen.repaintNow(e.ctl, e.index);
   }
 }
@@ -301,10 +301,10 @@ TEST(FrmMain, IndicesAControlDoesNotHaveAreHarmless) {
     SCOPED_TRACE(static_cast<int>(ctl) * 10 + index);
     EXPECT_EQ(window.control(ctl, index), nullptr);
     screen.setCaption(ctl, index, "x");
-    screen.setVisible(ctl, index, false);
+    screen.setControlVisible(ctl, index, false);
     screen.repaintNow(ctl, index);
     EXPECT_EQ(screen.caption(ctl, index), "");
-    EXPECT_FALSE(screen.isVisible(ctl, index));
+    EXPECT_FALSE(screen.controlVisible(ctl, index));
   }
   EXPECT_EQ(child<QLabel>(window, "lblPower(1)")->text(), "000");
 }
@@ -493,15 +493,15 @@ TEST(FrmMain, ShowHideAndFocus) {
   MatchScreen& screen = window;
   screen.showWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-  screen.setFocus(Ctl::cmdKey);
+  screen.focusControl(Ctl::cmdKey);
   EXPECT_EQ(QApplication::focusWidget(), child(window, "cmdKey"));
-  screen.setVisible(Ctl::cmdInitialize, 0, true);
-  screen.setFocus(Ctl::cmdInitialize);
+  screen.setControlVisible(Ctl::cmdInitialize, 0, true);
+  screen.focusControl(Ctl::cmdInitialize);
   EXPECT_EQ(QApplication::focusWidget(), child(window, "cmdInitialize"));
   screen.hideWindow();
   EXPECT_FALSE(window.isVisible());
   // The engine's flags stay as they were while the window is away.
-  EXPECT_TRUE(screen.isVisible(Ctl::cmdInitialize, 0));
+  EXPECT_TRUE(screen.controlVisible(Ctl::cmdInitialize, 0));
 }
 
 TEST(FrmMain, TitleShowsTheTextAsGiven) {

@@ -40,13 +40,13 @@ class FakeScreen final : public MatchScreen {
     auto it = captions.find({c, index});
     return it == captions.end() ? std::string() : it->second;
   }
-  void setVisible(Ctl c, int index, bool visible) override { visibility[{c, index}] = visible; }
-  bool isVisible(Ctl c, int index) const override {
+  void setControlVisible(Ctl c, int index, bool visible) override { visibility[{c, index}] = visible; }
+  bool controlVisible(Ctl c, int index) const override {
     auto it = visibility.find({c, index});
     return it != visibility.end() && it->second;
   }
   void repaintNow(Ctl c, int index) override { repaints.push_back({c, index}); }
-  void setFocus(Ctl c) override { focus = c; }
+  void focusControl(Ctl c) override { focus = c; }
   void showWindow() override { shown = true; }
   void hideWindow() override { shown = false; }
   void setTitle(const std::string& text) override { title = text; }
