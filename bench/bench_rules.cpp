@@ -19,7 +19,7 @@ void erasePassOn(benchmark::State& state, const Board& source) {
   Board board = source;
   LinkLabels labels{};
   for (auto _ : state) {
-    benchmark::DoNotOptimize(erasePass(board, kVanishCount, labels));
+    benchmark::DoNotOptimize(fnKomaKesi(board, kVanishCount, labels));
     benchmark::ClobberMemory();
   }
   if (board != source) state.SkipWithError("the board changed: something vanished");
@@ -31,7 +31,7 @@ BENCHMARK(BM_ErasePassFullMixed);
 void BM_ErasePassFortyFiveLabels(benchmark::State& state) {
   const Board board = fortyFiveLabelBoard();
   LinkLabels labels{};
-  if (labelGroups(board, labels) != 46) state.SkipWithError("the board does not issue 45 labels");
+  if (fnLinkCheck(board, labels) != 46) state.SkipWithError("the board does not issue 45 labels");
   erasePassOn(state, board);
 }
 BENCHMARK(BM_ErasePassFortyFiveLabels);
@@ -56,7 +56,7 @@ void BM_ErasePassVanishing72PlusCopy(benchmark::State& state) {
   std::int16_t erased = 0;
   for (auto _ : state) {
     board = source;
-    erased = erasePass(board, kVanishCount, labels);
+    erased = fnKomaKesi(board, kVanishCount, labels);
     benchmark::DoNotOptimize(erased);
     benchmark::ClobberMemory();
   }

@@ -22,7 +22,7 @@ void compactColumns(Board& board) {
   }
 }
 
-std::int16_t labelGroups(const Board& board, LinkLabels& labels) {
+std::int16_t fnLinkCheck(const Board& board, LinkLabels& iLink) {
   std::int16_t next = 1;
   for (int i = 0; i < kCells; ++i) {
     const BallCode code = board[i];
@@ -30,53 +30,54 @@ std::int16_t labelGroups(const Board& board, LinkLabels& labels) {
     const int row = rowOf(i);
     const int column = columnOf(i);
     if (column != 0 && board[i - 1] == code) {
-      if (labels[i - 1] != 0) {
-        labels[i] = labels[i - 1];
+      if (iLink[i - 1] != 0) {
+        iLink[i] = iLink[i - 1];
       } else {
-        labels[i] = labels[i - 1] = next++;
+        iLink[i] = iLink[i - 1] = next++;
       }
     }
-    if (row != 0 && board[i - 6] == code) {
-      const int below = i - 6;
-      if (labels[i] == 0) {
-        if (labels[below] != 0) {
-          labels[i] = labels[below];
+    if (row != 0 && board[i - kColumns] == code) {
+      const int below = i - kColumns;
+      if (iLink[i] == 0) {
+        if (iLink[below] != 0) {
+          iLink[i] = iLink[below];
         } else {
-          labels[i] = labels[below] = next++;
+          iLink[i] = iLink[below] = next++;
         }
-      } else if (labels[below] == 0) {
-        labels[below] = labels[i];
-      } else if (labels[below] != labels[i]) {
+      } else if (iLink[below] == 0) {
+        iLink[below] = iLink[i];
+      } else if (iLink[below] != iLink[i]) {
         // Merge: the lower neighbour's label wins everywhere.
-        const std::int16_t absorbed = labels[i];
-        const std::int16_t kept = labels[below];
-        std::replace(labels.begin(), labels.end(), absorbed, kept);
+        const std::int16_t absorbed = iLink[i];
+        const std::int16_t kept = iLink[below];
+        std::replace(iLink.begin(), iLink.end(), absorbed, kept);
       }
     }
   }
   return next;
 }
 
-void crackNeighbours(Board& board, int cell) {
-  forEachNeighbour(cell, kOrthogonalNeighbours, [&](int n) {
+void fnShellCheck(Board& board, int ii) {
+  forEachNeighbour(ii, kOrthogonalNeighbours, [&](int n) {
     if (board[n] >= kEmptyBall) board[n] = static_cast<BallCode>(board[n] - kLayerStep);
   });
 }
 
-std::int16_t erasePass(Board& board, std::int16_t vanishCount, LinkLabels& labels) {
-  labels.fill(0);
-  const std::int16_t labelCount = labelGroups(board, labels);
-  std::array<std::int16_t, kMaxLabels> plainCount{};
+std::int16_t fnKomaKesi(Board& board, std::int16_t iKieKazu, LinkLabels& iLink) {
+  iLink.fill(0);
+  // A fixed array of kMaxLabels counts fits every pass, so the label count
+  // fnLinkCheck returns is not needed.
+  fnLinkCheck(board, iLink);
+  std::array<std::int16_t, kMaxLabels> iLinkCount{};
   for (int i = 0; i < kCells; ++i) {
-    if (labels[i] != 0 && board[i] <= kBlue) ++plainCount[labels[i]];
+    if (iLink[i] != 0 && board[i] <= kBlue) ++iLinkCount[iLink[i]];
   }
-  (void)labelCount;
   std::int16_t erased = 0;
   for (int i = 0; i < kCells; ++i) {
     // The counts were taken before erasing began, so a ball cracked into a
     // plain ball here never joins a vanishing group in the same pass.
-    if (labels[i] != 0 && plainCount[labels[i]] >= vanishCount) {
-      crackNeighbours(board, i);
+    if (iLink[i] != 0 && iLinkCount[iLink[i]] >= iKieKazu) {
+      fnShellCheck(board, i);
       board[i] = kNoBall;
       ++erased;
     }
@@ -84,15 +85,19 @@ std::int16_t erasePass(Board& board, std::int16_t vanishCount, LinkLabels& label
   return erased;
 }
 
-void whiteBallEffect(Board& board, int cell) {
-  forEachNeighbour(cell, kAllNeighbours, [&](int n) {
-    if (isLayeredBall(board[n])) board[n] = takeLayer(board[n]);
+bool fnOoDamaCheck(const Board& board, int iKomaNo) { return isPlainBall(board[iKomaNo]); }
+
+bool fnKoDamaCheck(const Board& board, int iKomaNo) { return isLayeredBall(board[iKomaNo]); }
+
+void fnZenDama(Board& board, int iKomaNo) {
+  forEachNeighbour(iKomaNo, kAllNeighbours, [&](int n) {
+    if (fnKoDamaCheck(board, n)) board[n] = static_cast<BallCode>(board[n] - kLayerStep);
   });
 }
 
-void blackBallEffect(Board& board, int cell) {
-  forEachNeighbour(cell, kAllNeighbours, [&](int n) {
-    if (isPlainBall(board[n])) board[n] = addLayer(board[n]);
+void fnAkuDama(Board& board, int iKomaNo) {
+  forEachNeighbour(iKomaNo, kAllNeighbours, [&](int n) {
+    if (fnOoDamaCheck(board, n)) board[n] = static_cast<BallCode>(board[n] + kLayerStep);
   });
 }
 

@@ -1,7 +1,7 @@
 // The board rules as plain functions over one board: gravity, linking and
 // erasing with the crack, the white and black ball effects, the garbage walk
-// and the game-over condition. The match engine wraps them with counting,
-// drawing and yields.
+// and the game-over condition. The match engine calls them with its boards
+// and adds the counting, drawing and yields around them.
 #pragma once
 
 #include <array>
@@ -21,25 +21,32 @@ inline constexpr int kMaxLabels = 46;
 // keeping the order within each column; all 15 rows take part.
 void compactColumns(Board& board);
 
-// Labels every four-connected group of two or more equal codes; expects
-// `labels` all zero. Returns the next free label (1 when none was issued).
-std::int16_t labelGroups(const Board& board, LinkLabels& labels);
+// The labelling: gives every four-connected group of two or more equal
+// codes one label; expects `iLink` all zero. Returns the next free label
+// (1 when none was issued).
+std::int16_t fnLinkCheck(const Board& board, LinkLabels& iLink);
 
-// The crack: takes one layer off each orthogonal neighbour of `cell` that
-// holds a code of 5 or more.
-void crackNeighbours(Board& board, int cell);
+// The crack: takes one layer off each orthogonal neighbour of cell `ii`
+// that holds a code of 5 or more.
+void fnShellCheck(Board& board, int ii);
 
-// One erase pass: labels, counts the plain balls per label, and erases
-// every group of at least `vanishCount` plain balls, cracking around each
-// erased ball just before it goes. Returns the number of balls erased.
-std::int16_t erasePass(Board& board, std::int16_t vanishCount, LinkLabels& labels);
+// One erase pass, without redraw: fnLinkCheck once, then the plain balls
+// are counted per label, and every group of at least `iKieKazu` plain
+// balls is erased, fnShellCheck running for each ball just before it goes.
+// Returns the number of balls erased.
+std::int16_t fnKomaKesi(Board& board, std::int16_t iKieKazu, LinkLabels& iLink);
 
-// The effect of one white ball at `cell`: every layered neighbour of the
-// eight loses a layer.
-void whiteBallEffect(Board& board, int cell);
-// The effect of one black ball at `cell`: every plain neighbour of the
-// eight gains a shell.
-void blackBallEffect(Board& board, int cell);
+// The class tests of one cell: a plain ball (1 to 4), and a ball with a
+// layer to lose (5 to 14: empty, shell, super empty and super shell).
+bool fnOoDamaCheck(const Board& board, int iKomaNo);
+bool fnKoDamaCheck(const Board& board, int iKomaNo);
+
+// The effect of the white ball that stood at `iKomaNo`: every layered ball
+// among its eight neighbours loses a layer.
+void fnZenDama(Board& board, int iKomaNo);
+// The effect of the black ball that stood at `iKomaNo`: every plain ball
+// among its eight neighbours gains a shell.
+void fnAkuDama(Board& board, int iKomaNo);
 
 // Lays up to `balls` garbage balls by the pattern's slots 1 to 78 in order,
 // each only into an empty target cell; no gravity. Returns how many slots

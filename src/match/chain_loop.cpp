@@ -29,20 +29,8 @@ void MatchEngine::fnFall(std::int16_t iPlace) {
   fnKomaDisp(iPlace);
 }
 
-std::int16_t MatchEngine::fnLinkCheck(std::int16_t iPlace) {
-  return labelGroups(state_.iField[iPlace], state_.iLink);
-}
-
-void MatchEngine::fnShellCheck(std::int16_t ii, std::int16_t iPlace) {
-  crackNeighbours(state_.iField[iPlace], ii);
-}
-
-std::int16_t MatchEngine::fnKomaKesi(std::int16_t iPlace) {
-  return erasePass(state_.iField[iPlace], settings_.iKieKazu, state_.iLink);
-}
-
 std::int16_t MatchEngine::fnErase(std::int16_t iPlace) {
-  const std::int16_t erased = fnKomaKesi(iPlace);
+  const std::int16_t erased = fnKomaKesi(state_.iField[iPlace], settings_.iKieKazu, state_.iLink);
   fnKomaDisp(iPlace);
   return erased;
 }

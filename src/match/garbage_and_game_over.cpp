@@ -21,7 +21,7 @@ void MatchEngine::fnAttackCheck(std::int16_t iPlace) {
   if (stock <= 0) return;
   fnComeAttack(stock, iPlace);
   stock = 0;
-  screen_.setCaption(Ctl::lblPower, iPlace, "000");
+  screen_.setCaption(Ctl::lblPower, iPlace, kNoPowerText);
   screen_.repaintNow(Ctl::lblPower, iPlace);
 }
 

@@ -57,8 +57,8 @@ bool MatchEngine::fnInitialize() {
 
   state_.iRensaCount = {0, 0};
   state_.iPowerStock = {0, 0};
-  screen_.setCaption(Ctl::lblPower, 0, "000");
-  screen_.setCaption(Ctl::lblPower, 1, "000");
+  screen_.setCaption(Ctl::lblPower, 0, kNoPowerText);
+  screen_.setCaption(Ctl::lblPower, 1, kNoPowerText);
   state_.lOtitaKazu = {0, 0};
   for (auto& histogram : state_.lRensa) std::fill(histogram.begin() + 1, histogram.end(), 0);
   state_.bGameOver = {false, false};
@@ -69,7 +69,7 @@ bool MatchEngine::fnInitialize() {
     screen_.setControlVisible(Ctl::lblWinLoseMain, k, false);
   }
   screen_.setControlVisible(Ctl::cmdInitialize, 0, false);
-  state_.attack = patterns;  // fnAttackFileRead(0), then fnAttackFileRead(1)
+  state_.attack = patterns;  // both read above, board 0's first
   for (auto& board : state_.iField) board.fill(kNoBall);
   screen_.showWindow();
   Canvas& canvas = screen_.canvas();

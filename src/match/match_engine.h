@@ -35,7 +35,10 @@ class MatchEngine final : public MatchInput {
   // file cannot be used (the screen has been told why).
   bool fnInitialize();
 
-  // Operations, in the order of the window's interface.
+  // Operations, in the order of the window's interface. Those that act on
+  // one board alone (fnKomaKesi with fnLinkCheck and fnShellCheck, fnZenDama
+  // and fnAkuDama with fnKoDamaCheck and fnOoDamaCheck) are the plain
+  // functions of match/board_rules.h.
   void fnComeAttack(std::int32_t iPower, std::int16_t iPlace);
   BallCode fnKomaRnd(std::int16_t iPlace);
   void fnFall(std::int16_t iPlace);
@@ -49,10 +52,6 @@ class MatchEngine final : public MatchInput {
   void fnKomaDown(std::int16_t iPlace);
   void fnZenAkuWork(std::int16_t iPlace);
   void fnAttackCheck(std::int16_t iPlace);
-  bool fnKoDamaCheck(std::int16_t iKomaNo, std::int16_t iPlace) const;
-  bool fnOoDamaCheck(std::int16_t iKomaNo, std::int16_t iPlace) const;
-  void fnZenDama(std::int16_t iKomaNo, std::int16_t iPlace);
-  void fnAkuDama(std::int16_t iKomaNo, std::int16_t iPlace);
   void fnCheckGameOver(std::int16_t iPlace);
   void fnKomaLeft();
   void fnKomaRight();
@@ -62,9 +61,6 @@ class MatchEngine final : public MatchInput {
   void fnEnemyKomaDown();
   void fnAttackWork();
   void fnKomaDisp(std::int16_t iPlace);
-  std::int16_t fnKomaKesi(std::int16_t iPlace);
-  void fnShellCheck(std::int16_t ii, std::int16_t iPlace);
-  std::int16_t fnLinkCheck(std::int16_t iPlace);
 
   // Timer ticks: Timer1 moves the computer, Timer2 gives the focus back,
   // Timer3 drops the human's pair by itself.
@@ -110,6 +106,8 @@ class MatchEngine final : public MatchInput {
 
 // "000" style: the last three digits of the value with two zeros before it.
 std::string powerText(std::int32_t value);
+// The power text of a board with nothing pending.
+inline constexpr const char* kNoPowerText = "000";
 // The skill figure: skill sum / (falls / 2) * 10, rounded half to even.
 std::int32_t skillFigure(std::int32_t skillSum, std::int32_t falls);
 

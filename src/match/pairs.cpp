@@ -7,6 +7,13 @@
 namespace tavro {
 
 namespace {
+constexpr int kLastColumn = kColumns - 1;
+// A horizontal pair's second ball lies right of its first.
+constexpr int kLastHorizontalColumn = kLastColumn - 1;
+constexpr std::int16_t kNewPairColumn = 2;
+// A white, and then a black, next pair each come once in this many deals.
+constexpr int kSpecialPairChance = 40;
+
 // The integer part of u * n is 0 with probability 1/n.
 bool chance(RandomSource& random, int n) { return static_cast<int>(random.next() * n) == 0; }
 }  // namespace
@@ -19,9 +26,9 @@ BallCode MatchEngine::fnKomaRnd(std::int16_t iPlace) {
   auto c = static_cast<BallCode>(1 + static_cast<int>(random.next() * 4));
   const bool shell = chance(random, 20 - ratio) && ratio != 0;
   if (shell) {
-    c += 5;
+    c += kLayerStep;
   } else if (chance(random, 50 - ratio) && ratio != 0 && setup_.checked(SpecialBall::chkSKodama)) {
-    c += 10;
+    c += 2 * kLayerStep;  // a super shell
   }
   if (chance(random, 30) && setup_.checked(SpecialBall::chkKara)) c = kEmptyBall;
   if (chance(random, 60) && setup_.checked(SpecialBall::chkSKara)) c = kSuperEmptyBall;
@@ -29,16 +36,18 @@ BallCode MatchEngine::fnKomaRnd(std::int16_t iPlace) {
 }
 
 void MatchEngine::fnNextIni(std::int16_t iPlace) {
-  state_.iKomaPos[iPlace] = 2;
+  state_.iKomaPos[iPlace] = kNewPairColumn;
   state_.bVertical[iPlace] = true;
   if (iPlace == 0) state_.bTurnShift = false;
   state_.iNowKoma[iPlace] = state_.iNextKoma[iPlace];
   state_.iNextKoma[iPlace][0] = fnKomaRnd(iPlace);
   state_.iNextKoma[iPlace][1] = fnKomaRnd(iPlace);
   const bool whiteAllowed = setup_.checked(SpecialBall::chkZen);
-  if (chance(platform_.random, 40) && whiteAllowed) state_.iNextKoma[iPlace] = {kWhiteBall, kWhiteBall};
+  if (chance(platform_.random, kSpecialPairChance) && whiteAllowed)
+    state_.iNextKoma[iPlace] = {kWhiteBall, kWhiteBall};
   const bool blackAllowed = setup_.checked(SpecialBall::chkAku);
-  if (chance(platform_.random, 40) && blackAllowed) state_.iNextKoma[iPlace] = {kBlackBall, kBlackBall};
+  if (chance(platform_.random, kSpecialPairChance) && blackAllowed)
+    state_.iNextKoma[iPlace] = {kBlackBall, kBlackBall};
   fnOtiKomaZoneDisp(iPlace);
   fnNextOtiKomaDisp(iPlace);
 }
@@ -58,18 +67,18 @@ void MatchEngine::fnKomaLeft() {
 
 void MatchEngine::fnKomaRight() {
   auto& column = state_.iKomaPos[0];
-  if (++column > 5) column = 5;
-  if (!state_.bVertical[0] && column == 5) column = 4;
+  if (++column > kLastColumn) column = kLastColumn;
+  if (!state_.bVertical[0] && column == kLastColumn) column = kLastHorizontalColumn;
 }
 
 void MatchEngine::fnKomaTurnRight() {
   auto& column = state_.iKomaPos[0];
   if (state_.bTurnShift) {
     state_.bTurnShift = false;
-    if (column < 5) ++column;
+    if (column < kLastColumn) ++column;
   }
   if (state_.bVertical[0]) {
-    if (column == 5) column = 4;
+    if (column == kLastColumn) column = kLastHorizontalColumn;
   } else {
     std::swap(state_.iNowKoma[0][0], state_.iNowKoma[0][1]);
   }
@@ -80,7 +89,7 @@ void MatchEngine::fnKomaTurnLeft() {
   auto& column = state_.iKomaPos[0];
   if (state_.bTurnShift) {
     state_.bTurnShift = false;
-    if (column < 5) ++column;
+    if (column < kLastColumn) ++column;
   }
   if (state_.bVertical[0]) {
     if (column != 0) --column;

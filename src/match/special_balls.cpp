@@ -1,24 +1,8 @@
-// White and black balls: they settle, leave the board and act on their
-// eight neighbours.
+// The white and black step of a turn: a white or black pair settles, is
+// shown, and leaves the board, each ball acting on its eight neighbours.
 #include "match/match_engine.h"
 
 namespace tavro {
-
-bool MatchEngine::fnKoDamaCheck(std::int16_t iKomaNo, std::int16_t iPlace) const {
-  return isLayeredBall(state_.iField[iPlace][iKomaNo]);
-}
-
-bool MatchEngine::fnOoDamaCheck(std::int16_t iKomaNo, std::int16_t iPlace) const {
-  return isPlainBall(state_.iField[iPlace][iKomaNo]);
-}
-
-void MatchEngine::fnZenDama(std::int16_t iKomaNo, std::int16_t iPlace) {
-  whiteBallEffect(state_.iField[iPlace], iKomaNo);
-}
-
-void MatchEngine::fnAkuDama(std::int16_t iKomaNo, std::int16_t iPlace) {
-  blackBallEffect(state_.iField[iPlace], iKomaNo);
-}
 
 void MatchEngine::fnZenAkuWork(std::int16_t iPlace) {
   const Pair& pair = state_.iNowKoma[iPlace];
@@ -37,9 +21,9 @@ void MatchEngine::fnZenAkuWork(std::int16_t iPlace) {
     if (board[i] != special) continue;
     board[i] = kNoBall;
     if (special == kWhiteBall) {
-      fnZenDama(i, iPlace);
+      fnZenDama(board, i);
     } else {
-      fnAkuDama(i, iPlace);
+      fnAkuDama(board, i);
     }
   }
 }

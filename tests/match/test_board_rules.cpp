@@ -84,7 +84,7 @@ struct LabelCase {
 
 LinkLabels labelsOf(const Board& board, std::int16_t* next) {
   LinkLabels labels{};
-  *next = labelGroups(board, labels);
+  *next = fnLinkCheck(board, labels);
   return labels;
 }
 
@@ -120,7 +120,7 @@ const LabelCase kLabelCases[] = {
      boardRows({{14, "2 2 . . . 1"}, {13, ". . . . . 1"}, {12, ". . . . . 1"}}), 3},
 };
 
-TEST(LabelGroups, ShapesGetExactLabels) {
+TEST(LinkCheck, ShapesGetExactLabels) {
   for (const LabelCase& c : kLabelCases) {
     std::int16_t next = 0;
     const LinkLabels labels = labelsOf(c.board, &next);
@@ -142,7 +142,7 @@ Board pairTiling() {
   return board;
 }
 
-TEST(LabelGroups, PairTilingIssuesFortyFiveLabels) {
+TEST(LinkCheck, PairTilingIssuesFortyFiveLabels) {
   std::int16_t next = 0;
   const LinkLabels labels = labelsOf(pairTiling(), &next);
   EXPECT_EQ(next, 46);
@@ -155,24 +155,24 @@ TEST(LabelGroups, PairTilingIssuesFortyFiveLabels) {
   }
 }
 
-TEST(ErasePass, PairTilingVanishesWholeWithVanishCountTwo) {
+TEST(KomaKesi, PairTilingVanishesWholeWithVanishCountTwo) {
   Board board = pairTiling();
   LinkLabels labels{};
-  EXPECT_EQ(erasePass(board, 2, labels), 90);
+  EXPECT_EQ(fnKomaKesi(board, 2, labels), 90);
   EXPECT_BOARD(board, Board{});
 }
 
 // ---------------------------------------------------------------- erasing
 
-TEST(ErasePass, EmptyBoardErasesNothing) {
+TEST(KomaKesi, EmptyBoardErasesNothing) {
   Board board{};
   LinkLabels labels{};
-  EXPECT_EQ(erasePass(board, 4, labels), 0);
+  EXPECT_EQ(fnKomaKesi(board, 4, labels), 0);
   EXPECT_BOARD(board, Board{});
 }
 
 // A group of exactly the vanish count goes; one ball fewer stays.
-TEST(ErasePass, GroupOfTheVanishCountGoesOneSmallerStays) {
+TEST(KomaKesi, GroupOfTheVanishCountGoesOneSmallerStays) {
   for (std::int16_t vanish = 2; vanish <= 5; ++vanish) {
     Board board{};
     for (int c = 0; c < vanish; ++c) board[cellIndex(0, c)] = kYellow;
@@ -180,7 +180,7 @@ TEST(ErasePass, GroupOfTheVanishCountGoesOneSmallerStays) {
     Board expected{};
     for (int c = 0; c < vanish - 1; ++c) expected[cellIndex(2, c)] = kRed;
     LinkLabels labels{};
-    EXPECT_EQ(erasePass(board, vanish, labels), vanish) << "vanish count " << vanish;
+    EXPECT_EQ(fnKomaKesi(board, vanish, labels), vanish) << "vanish count " << vanish;
     EXPECT_BOARD(board, expected) << "vanish count " << vanish;
   }
 }
@@ -227,29 +227,29 @@ const EraseCase kEraseCases[] = {
      boardFromPicture({"E R . . . .", ". . . . . ."})},
 };
 
-TEST(ErasePass, Cases) {
+TEST(KomaKesi, Cases) {
   for (const EraseCase& c : kEraseCases) {
     Board board = c.before;
     LinkLabels labels{};
-    EXPECT_EQ(erasePass(board, c.vanish, labels), c.erased) << c.name;
+    EXPECT_EQ(fnKomaKesi(board, c.vanish, labels), c.erased) << c.name;
     EXPECT_BOARD(board, c.after) << c.name;
   }
 }
 
-TEST(ErasePass, LayeredGroupsNeverVanish) {
+TEST(KomaKesi, LayeredGroupsNeverVanish) {
   for (BallCode code = 5; code <= 14; ++code) {
     Board board{};  // rows 0 to 2 full of one layered code
     for (int cell = 0; cell < 3 * kColumns; ++cell) board[cell] = code;
     const Board before = board;
     LinkLabels labels{};
-    EXPECT_EQ(erasePass(board, 2, labels), 0) << "code " << code;
+    EXPECT_EQ(fnKomaKesi(board, 2, labels), 0) << "code " << code;
     EXPECT_BOARD(board, before) << "code " << code;
   }
 }
 
 // A ball with k erased orthogonal neighbours loses as many layers as it
 // has, but no more than k; a plain one is never touched.
-TEST(ErasePass, CrackTakesOneLayerPerErasedNeighbour) {
+TEST(KomaKesi, CrackTakesOneLayerPerErasedNeighbour) {
   struct Layout {
     int touching;
     Board board;  // the cell under test is drawn empty
@@ -276,21 +276,21 @@ TEST(ErasePass, CrackTakesOneLayerPerErasedNeighbour) {
       Board board = layout.board;
       board[layout.cell] = code;
       LinkLabels labels{};
-      EXPECT_EQ(erasePass(board, 2, labels), layout.erased) << "code " << code << ", " << layout.touching;
+      EXPECT_EQ(fnKomaKesi(board, 2, labels), layout.erased) << "code " << code << ", " << layout.touching;
       EXPECT_EQ(board[layout.cell], after[static_cast<std::size_t>(layout.touching - 1)])
           << "code " << code << " beside " << layout.touching << " erased balls";
     }
   }
 }
 
-TEST(CrackNeighbours, LooksOnlyAtTheFourGuardedNeighbours) {
+TEST(ShellCheck, LooksOnlyAtTheFourGuardedNeighbours) {
   const std::map<int, std::set<int>> cases = {
       {0, {6, 1}},        {5, {11, 4}},   {6, {12, 0, 7}}, {11, {17, 5, 10}}, {43, {49, 37, 44, 42}},
       {77, {83, 71, 76}}, {84, {78, 85}}, {89, {83, 88}},
   };
   for (const auto& [cell, expected] : cases) {
     Board board = filledWith(kSuperEmptyBall);
-    crackNeighbours(board, cell);
+    fnShellCheck(board, cell);
     std::set<int> changed;
     for (int i = 0; i < kCells; ++i) {
       if (board[i] != kSuperEmptyBall) {
@@ -304,16 +304,16 @@ TEST(CrackNeighbours, LooksOnlyAtTheFourGuardedNeighbours) {
 
 // The one scratch array serves both boards, so a pass must not trust what
 // the previous pass left in it.
-TEST(ErasePass, LeftoverLabelsDoNotMatter) {
+TEST(KomaKesi, LeftoverLabelsDoNotMatter) {
   const Board before = boardFromPicture({"Y R . . . .", "Y R R . . .", "Y Y R G G ."});
   Board fresh = before;
   LinkLabels clean{};
-  const std::int16_t expected = erasePass(fresh, 4, clean);
+  const std::int16_t expected = fnKomaKesi(fresh, 4, clean);
 
   Board reused = before;
   LinkLabels dirty;
   dirty.fill(7);
-  EXPECT_EQ(erasePass(reused, 4, dirty), expected);
+  EXPECT_EQ(fnKomaKesi(reused, 4, dirty), expected);
   EXPECT_EQ(expected, 8);
   EXPECT_BOARD(reused, fresh);
 }
@@ -365,7 +365,7 @@ Board randomBoard(std::mt19937& rng) {
   return board;
 }
 
-TEST(LabelGroups, RandomBoardsMatchAFloodFill) {
+TEST(LinkCheck, RandomBoardsMatchAFloodFill) {
   std::mt19937 rng(20240601);
   for (int round = 0; round < 3000; ++round) {
     const Board board = randomBoard(rng);
@@ -388,7 +388,7 @@ TEST(LabelGroups, RandomBoardsMatchAFloodFill) {
   }
 }
 
-TEST(ErasePass, RandomBoardsMatchTheVanishAndCrackRules) {
+TEST(KomaKesi, RandomBoardsMatchTheVanishAndCrackRules) {
   std::mt19937 rng(7);
   for (int round = 0; round < 3000; ++round) {
     const Board before = randomBoard(rng);
@@ -420,7 +420,7 @@ TEST(ErasePass, RandomBoardsMatchTheVanishAndCrackRules) {
 
     Board board = before;
     LinkLabels labels{};
-    ASSERT_EQ(erasePass(board, vanish, labels), erasedCount) << describe(before);
+    ASSERT_EQ(fnKomaKesi(board, vanish, labels), erasedCount) << describe(before);
     ASSERT_EQ(board, expected) << "vanish " << vanish << describe(before);
   }
 }

@@ -29,9 +29,9 @@ void removeSpecialBalls(Board& board, BallCode special) {
     if (board[i] != special) continue;
     board[i] = kNoBall;
     if (special == kWhiteBall) {
-      whiteBallEffect(board, i);
+      fnZenDama(board, i);
     } else {
-      blackBallEffect(board, i);
+      fnAkuDama(board, i);
     }
   }
 }
@@ -45,7 +45,7 @@ TEST(WhiteAndBlackBalls, OneBallOnEveryCode) {
     for (const bool isWhite : {true, false}) {
       Board board = filledWith(code);
       board[43] = kNoBall;  // the ball already left its cell
-      isWhite ? whiteBallEffect(board, 43) : blackBallEffect(board, 43);
+      isWhite ? fnZenDama(board, 43) : fnAkuDama(board, 43);
       const BallCode changed = (isWhite ? white : black)[code];
       for (int i = 0; i < kCells; ++i) {
         const BallCode want = i == 43 ? kNoBall : around43.count(i) ? changed : code;
@@ -63,9 +63,9 @@ TEST(WhiteAndBlackBalls, EdgeCellsDoNotWrap) {
   };
   for (const auto& [cell, expected] : cases) {
     Board white = filledWith(kSuperEmptyBall);
-    whiteBallEffect(white, cell);
+    fnZenDama(white, cell);
     Board black = filledWith(kGreen);
-    blackBallEffect(black, cell);
+    fnAkuDama(black, cell);
     std::set<int> whiteChanged, blackChanged;
     for (int i = 0; i < kCells; ++i) {
       if (white[i] != kSuperEmptyBall) whiteChanged.insert(i);
