@@ -4,8 +4,14 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "common/character_entry.h"
+#include "common/colour.h"
+#include "match/board_geometry.h"
 #include "support/engine_fixture.h"
 
 namespace tavro::testing {
@@ -19,6 +25,8 @@ class NewMatchTest : public EngineTest {
                      makeCharacterEntry("Tall Tower", "tower.pdm")};
     settings.iCharacter = {0, 1};
   }
+  // How often MENU has asked for the setup window.
+  int menuRequests() const { return screen.setupShown; }
 };
 
 TEST_F(NewMatchTest, LoadSeedsOnceAndLeavesEverythingZero) {
@@ -26,20 +34,41 @@ TEST_F(NewMatchTest, LoadSeedsOnceAndLeavesEverythingZero) {
   EXPECT_EQ(screen.caption(Ctl::lblGameOver, 0), "");
   EXPECT_EQ(screen.caption(Ctl::lblGameOverMain, 0), "");
   EXPECT_EQ(state().iField[0], Board{});
+  EXPECT_EQ(state().iField[1], Board{});
   EXPECT_TRUE(screen.drawing.circles.empty()) << "loading draws nothing";
-  EXPECT_FALSE(timer(1).enabled());
-  EXPECT_TRUE(timer(2).enabled());
-  EXPECT_EQ(timer(2).interval(), 2000);
+  // The timers as the window is designed; START sets the move timers'
+  // intervals before the first match.
+  struct Design {
+    int timer;
+    bool on;
+    int interval;
+  };
+  for (const Design& d : {Design{1, false, 100}, Design{2, true, 2000}, Design{3, true, 5000}}) {
+    EXPECT_EQ(timer(d.timer).enabled(), d.on) << "Timer" << d.timer << " as designed";
+    EXPECT_EQ(timer(d.timer).interval(), d.interval) << "Timer" << d.timer << " as designed";
+  }
 }
 
 TEST_F(NewMatchTest, StartsFromACleanSlate) {
+  // As a finished match leaves things: a drop ended it and switched Timer3
+  // on again on its way out, and MENU may have stopped Timer2.
   state().iField[0][5] = kRed;
+  state().iField[1][7] = kBlue;
   state().iPowerStock = {4, 9};
   state().lRensa[1][3] = 2;
   state().lOtitaKazu = {7, 8};
   state().bGameOver = {false, true};
+  screen.setCaption(Ctl::lblGameOver, 0, "GAME    OVER");
+  screen.setCaption(Ctl::lblGameOverMain, 0, "GAME    OVER");
+  for (Ctl label : {Ctl::lblWinLose, Ctl::lblWinLoseMain}) {
+    for (int k = 0; k < 2; ++k) screen.setControlVisible(label, k, true);
+  }
   screen.setControlVisible(Ctl::cmdInitialize, 0, true);
-  const int restartsBefore = timer(1).restarts;
+  timer(1).setEnabled(true);
+  timer(2).setEnabled(false);
+  timer(3).setEnabled(true);
+  const int restarts1 = timer(1).restarts;
+  const int restarts3 = timer(3).restarts;
 
   ASSERT_TRUE(engine.fnInitialize());
 
@@ -51,9 +80,14 @@ TEST_F(NewMatchTest, StartsFromACleanSlate) {
   EXPECT_FALSE(state().bGameOver[0] || state().bGameOver[1]);
   EXPECT_EQ(screen.caption(Ctl::lblPower, 0), "000");
   EXPECT_EQ(screen.caption(Ctl::lblPower, 1), "000");
+  EXPECT_EQ(screen.caption(Ctl::lblGameOver, 0), "") << "the game-over texts are emptied";
+  EXPECT_EQ(screen.caption(Ctl::lblGameOverMain, 0), "") << "the game-over texts are emptied";
   EXPECT_FALSE(screen.controlVisible(Ctl::cmdInitialize, 0));
   for (int k = 0; k < 2; ++k) {
-    EXPECT_FALSE(screen.controlVisible(Ctl::lblWinLose, k));
+    EXPECT_FALSE(screen.controlVisible(Ctl::lblWinLose, k))
+        << "WIN and LOSE are hidden, lblWinLose(" << k << ")";
+    EXPECT_FALSE(screen.controlVisible(Ctl::lblWinLoseMain, k))
+        << "WIN and LOSE are hidden, lblWinLoseMain(" << k << ")";
     EXPECT_EQ(state().iKomaPos[k], 2);
     EXPECT_TRUE(state().bVertical[k]);
     for (BallCode c : state().iNowKoma[k]) EXPECT_TRUE(c >= 1 && c <= 14) << "never a white or black pair";
@@ -64,8 +98,52 @@ TEST_F(NewMatchTest, StartsFromACleanSlate) {
   EXPECT_EQ(screen.drawing.lines[0], (std::vector<int>{0, 105, 620, 105}));
   // Both boards, both zones and both previews were drawn.
   EXPECT_EQ(screen.drawing.circles.size() >= 2 * 90 + 2 * 12 + 2 * 2, true);
-  EXPECT_TRUE(timer(1).enabled() && timer(2).enabled() && timer(3).enabled());
-  EXPECT_EQ(timer(1).restarts, restartsBefore + 1) << "each move timer counts a full interval";
+  EXPECT_TRUE(timer(1).enabled() && timer(3).enabled());
+  EXPECT_EQ(timer(1).restarts, restarts1 + 1)
+      << "Timer1 is switched off and on, so it counts a full interval";
+  EXPECT_EQ(timer(3).restarts, restarts3 + 1)
+      << "Timer3 is switched off and on, so it counts a full interval";
+  EXPECT_TRUE(timer(2).enabled()) << "the focus timer runs again after MENU";
+}
+
+TEST_F(NewMatchTest, ChainAndStatisticsLabelsKeepWhatThePreviousMatchShowed) {
+  // Side 0's last drop chained twice; side 1's vanished nothing.
+  struct Shown {
+    Ctl control;
+    int index;
+    std::string name, text;
+  };
+  std::vector<Shown> shown = {
+      {Ctl::lblRensaCount, 0, "lblRensaCount", "2"},
+      {Ctl::lblRensaCountMain, 0, "lblRensaCountMain", "2"},
+      {Ctl::lblRensa, 0, "lblRensa", "TAVRO!"},
+      {Ctl::lblRensaCount, 1, "lblRensaCount", ""},
+      {Ctl::lblRensaCountMain, 1, "lblRensaCountMain", ""},
+      {Ctl::lblRensa, 1, "lblRensa", ""},
+  };
+  for (int k = 0; k < 2; ++k) {
+    shown.push_back({Ctl::lblOtitaKazu, k, "lblOtitaKazu", std::to_string(17 + k)});
+    shown.push_back({Ctl::lblUdemae, k, "lblUdemae", std::to_string(23 + k)});
+    for (int n = 1; n <= 16; ++n) {
+      shown.push_back({histogramLabel(n), k, "lblRensa" + std::to_string(n), std::to_string(n + k)});
+    }
+  }
+  for (const Shown& s : shown) screen.setCaption(s.control, s.index, s.text);
+  for (Ctl label : {Ctl::lblRensaCount, Ctl::lblRensaCountMain, Ctl::lblRensa}) {
+    for (int k = 0; k < 2; ++k) screen.setControlVisible(label, k, true);
+  }
+
+  ASSERT_TRUE(engine.fnInitialize());
+
+  for (const Shown& s : shown) {
+    EXPECT_EQ(screen.caption(s.control, s.index), s.text)
+        << s.name << "(" << s.index << ") keeps the previous match's caption";
+  }
+  for (Ctl label : {Ctl::lblRensaCount, Ctl::lblRensaCountMain, Ctl::lblRensa}) {
+    for (int k = 0; k < 2; ++k) {
+      EXPECT_TRUE(screen.controlVisible(label, k)) << "the chain labels stay visible, side " << k;
+    }
+  }
 }
 
 TEST_F(NewMatchTest, ReadsBothAttackPatternsFromTheirColumns) {
@@ -112,31 +190,39 @@ TEST_F(NewMatchTest, NoDropRunsWhileARefusalIsReported) {
 }
 
 TEST_F(NewMatchTest, RestartButtonIsIgnoredWhileATurnRuns) {
-  ASSERT_TRUE(engine.fnInitialize());
-  state().iField[1][0] = kRed;
-  screen.setControlVisible(Ctl::cmdInitialize, 0, true);
-  state().bTurnRunning[0] = true;
-  engine.onCmdInitializeClick();
-  EXPECT_EQ(state().iField[1][0], kRed);
-  EXPECT_TRUE(screen.controlVisible(Ctl::cmdInitialize, 0));
-  state().bTurnRunning[0] = false;
-  engine.onCmdInitializeClick();
-  EXPECT_EQ(state().iField[1][0], kNoBall);
-  EXPECT_FALSE(screen.controlVisible(Ctl::cmdInitialize, 0));
+  for (int side = 0; side < 2; ++side) {
+    ASSERT_TRUE(engine.fnInitialize());
+    state().iField[1][0] = kRed;
+    screen.setControlVisible(Ctl::cmdInitialize, 0, true);
+    state().bTurnRunning[side] = true;
+    engine.onCmdInitializeClick();
+    EXPECT_EQ(state().iField[1][0], kRed) << "START is ignored while side " << side << "'s turn runs";
+    EXPECT_TRUE(screen.controlVisible(Ctl::cmdInitialize, 0)) << "side " << side;
+    state().bTurnRunning[side] = false;
+    engine.onCmdInitializeClick();
+    EXPECT_EQ(state().iField[1][0], kNoBall) << "side " << side;
+    EXPECT_FALSE(screen.controlVisible(Ctl::cmdInitialize, 0)) << "side " << side;
+  }
 }
 
 TEST_F(NewMatchTest, MenuStopsEveryTimerAndKeepsTheMatch) {
-  ASSERT_TRUE(engine.fnInitialize());
-  state().iField[0][0] = kRed;
-  state().bTurnRunning[1] = true;
-  engine.onCmdCFGClick();
-  EXPECT_EQ(screen.setupShown, 0) << "ignored during a turn";
-  state().bTurnRunning[1] = false;
-  engine.onCmdCFGClick();
-  EXPECT_EQ(screen.setupShown, 1);
-  EXPECT_FALSE(screen.shown);
-  EXPECT_FALSE(timer(1).enabled() || timer(2).enabled() || timer(3).enabled());
-  EXPECT_EQ(state().iField[0][0], kRed);
+  for (int side = 0; side < 2; ++side) {
+    ASSERT_TRUE(engine.fnInitialize());
+    const int requests = menuRequests();
+    state().iField[0][0] = kRed;
+    state().bTurnRunning[side] = true;
+    engine.onCmdCFGClick();
+    EXPECT_TRUE(timer(1).enabled() && timer(2).enabled() && timer(3).enabled())
+        << "MENU is ignored while side " << side << "'s turn runs";
+    EXPECT_EQ(menuRequests(), requests) << "MENU is ignored while side " << side << "'s turn runs";
+    EXPECT_TRUE(screen.shown) << "side " << side;
+    state().bTurnRunning[side] = false;
+    engine.onCmdCFGClick();
+    EXPECT_EQ(menuRequests(), requests + 1);
+    EXPECT_FALSE(screen.shown);
+    EXPECT_FALSE(timer(1).enabled() || timer(2).enabled() || timer(3).enabled());
+    EXPECT_EQ(state().iField[0][0], kRed);
+  }
 }
 
 TEST_F(NewMatchTest, HumanDropStopsItsTimerAndTheGuardAroundTheTurn) {
@@ -199,12 +285,47 @@ TEST_F(NewMatchTest, ComputerTickIsIgnoredDuringItsOwnMove) {
   timer(1).setInterval(900);
   int choices = 0;
   engine.setMoveChoice([&](MatchEngine&) {
-    ++choices;
-    timer(1).tick();  // a tick that comes while the move runs
+    // One tick comes while the first move runs; a second choice would be a
+    // move started inside it.
+    if (++choices == 1) timer(1).tick();
   });
   timer(1).tick();
-  EXPECT_EQ(choices, 1);
+  EXPECT_EQ(choices, 1) << "a tick during the computer's move started another move";
   EXPECT_FALSE(state().bTurnRunning[1]);
+}
+
+TEST_F(NewMatchTest, EveryHumanDropEndsByDrawingTheNewPairInTheZone) {
+  ASSERT_TRUE(engine.fnInitialize());
+  timer(3).setInterval(4000);
+  struct Way {
+    const char* what;
+    std::function<void()> drop;
+  };
+  const Way ways[] = {{"key 2", [&] { engine.onKeyPress('2'); }}, {"Timer3", [&] { timer(3).tick(); }}};
+  for (const Way& way : ways) {
+    state().iField[0] = Board{};
+    state().iNowKoma[0] = {kYellow, kRed};
+    state().iKomaPos[0] = 0;
+    state().iNextKoma[0] = {kGreen, kBlue};
+    screen.drawing.circles.clear();
+    way.drop();
+    ASSERT_EQ(state().iNowKoma[0], (Pair{kGreen, kBlue})) << way.what << ": the drop ran";
+    // Drawn last: the twelve zone cells, the new pair at column 2, vertical.
+    const auto& drawn = screen.drawing.circles;
+    ASSERT_GE(drawn.size(), 12u) << way.what;
+    std::vector<std::pair<int, int>> where, expected;
+    std::vector<Rgb> fills, expectedFills;
+    for (int z = 0; z < kZoneCells; ++z) {
+      const DrawnCircle& c = drawn[drawn.size() - kZoneCells + static_cast<std::size_t>(z)];
+      where.emplace_back(c.x, c.y);
+      fills.push_back(c.fill);
+      const Point centre = zoneCellCentre(0, z);
+      expected.emplace_back(centre.x, centre.y);
+      expectedFills.push_back(kColourTable[z == 2 ? kGreen : z == 8 ? kBlue : kNoBall]);
+    }
+    EXPECT_EQ(where, expected) << way.what << ": the human's zone is drawn again after the drop";
+    EXPECT_EQ(fills, expectedFills) << way.what << ": the zone shows the new pair";
+  }
 }
 
 }  // namespace

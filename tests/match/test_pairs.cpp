@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "support/engine_fixture.h"
 
@@ -143,6 +144,10 @@ struct PairPose {
   BallCode first, second;
   bool shift;
   friend bool operator==(const PairPose&, const PairPose&) = default;
+  friend void PrintTo(const PairPose& p, std::ostream* os) {
+    *os << (p.vertical ? "vertical " : "horizontal ") << p.column << ", balls " << p.first << " " << p.second
+        << (p.shift ? ", shift set" : ", shift clear");
+  }
 };
 
 class HumanPairTest : public EngineTest {
@@ -174,13 +179,15 @@ TEST_F(HumanPairTest, TurnsFollowTheTransitionTable) {
     cases.push_back({{c, false, P, Q, false}, {c, true, Q, P, false}, {c, true, P, Q, false}});
     cases.push_back({{c, false, P, Q, true}, {c + 1, true, Q, P, false}, {c + 1, true, P, Q, false}});
   }
+  // Through the keys: "5" and "9" turn clockwise, "7" counter-clockwise.
   for (const Case& c : cases) {
-    put(c.before);
-    engine.fnKomaTurnRight();
-    EXPECT_EQ(pose(), c.afterRight) << "clockwise from column " << c.before.column;
-    put(c.before);
-    engine.fnKomaTurnLeft();
-    EXPECT_EQ(pose(), c.afterLeft) << "counter-clockwise from column " << c.before.column;
+    for (int key : {'5', '9', '7'}) {
+      put(c.before);
+      engine.onKeyPress(key);
+      EXPECT_EQ(pose(), key == '7' ? c.afterLeft : c.afterRight)
+          << "key " << static_cast<char>(key) << " from column " << c.before.column
+          << (c.before.vertical ? " vertical" : " horizontal");
+    }
   }
 }
 

@@ -196,7 +196,8 @@ TEST_F(TurnTest, GarbageLaysTheStockAndEmptiesIt) {
       EXPECT_TRUE(screen.drawing.circles.empty());
     } else {
       EXPECT_EQ(screen.caption(Ctl::lblPower, 0), "000");
-      EXPECT_EQ(screen.repaints.back(), (FakeScreen::Key{Ctl::lblPower, 0}));
+      EXPECT_EQ(screen.repaints, (std::vector<FakeScreen::Key>{{Ctl::lblPower, 0}}))
+          << c.stock << ": the power text is repainted at once";
     }
   }
   EXPECT_TRUE(state().bGameOver[0]) << "78 balls fill the top row";
@@ -319,11 +320,13 @@ TEST_F(TurnTest, GarbageButtonsReadTheTypedNumberAndRespectTheTurnGuard) {
     EXPECT_EQ(count(0, 8), c.laid) << '"' << c.text << '"';
     EXPECT_EQ(screen.focus, Ctl::cmdKey);
   }
-  state().iField[0] = Board{};
-  state().bTurnRunning[1] = true;
-  screen.setCaption(Ctl::txtPower, 0, "5");
-  engine.onCmdComeOnClick(0);
-  EXPECT_EQ(count(0, 8), 0) << "ignored while a turn runs";
+  for (int side = 0; side < 2; ++side) {
+    state().iField[0] = Board{};
+    state().bTurnRunning = {side == 0, side == 1};
+    screen.setCaption(Ctl::txtPower, 0, "5");
+    engine.onCmdComeOnClick(0);
+    EXPECT_EQ(count(0, 8), 0) << "ignored while side " << side << "'s turn runs";
+  }
 }
 
 }  // namespace

@@ -41,6 +41,8 @@ class PlacementSearchTest : public EngineTest {
       if (pump.yields % 2 == 0) {
         attempts.push_back(
             {state().iNowKoma[1], state().iKomaPos[1], state().bVertical[1], state().iOtiKomaZone[1]});
+      } else {
+        drawsAtFirstYield.push_back(random.draws);
       }
     };
     state().iNowKoma[1] = {kYellow, kRed};
@@ -71,6 +73,7 @@ class PlacementSearchTest : public EngineTest {
 
   static constexpr int kRunaway = 2000;
   std::vector<Attempt> attempts;
+  std::vector<int> drawsAtFirstYield;  // per attempt: draws made before its first yield
 };
 
 TEST_F(PlacementSearchTest, EmptyBoardMakesExactly51AttemptsAndTheLastStands) {
@@ -81,6 +84,9 @@ TEST_F(PlacementSearchTest, EmptyBoardMakesExactly51AttemptsAndTheLastStands) {
   EXPECT_EQ(pump.yields, 2 * 51) << "a yield at the start and at the end of each attempt";
   EXPECT_EQ(attempts.size(), 51u);
   EXPECT_EQ(random.draws, 3 * 51) << "no check fires on an empty board";
+  std::vector<int> threeDrawsAnAttempt;
+  for (int k = 0; k < 51; ++k) threeDrawsAnAttempt.push_back(3 * k);
+  EXPECT_EQ(drawsAtFirstYield, threeDrawsAnAttempt) << "each attempt yields before its first draw";
   EXPECT_EQ(state().iNowKoma[1], (Pair{kRed, kYellow}));
   EXPECT_EQ(state().iKomaPos[1], 5);
   EXPECT_TRUE(state().bVertical[1]);
