@@ -4,6 +4,9 @@
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QWindow>
+#include <array>
+#include <string>
+#include <string_view>
 
 #include "setup_window_fixture.h"
 
@@ -18,14 +21,14 @@ class SetupWindowInput : public SetupWindow {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   }
   // Presses a key where the keyboard is, and names where the focus went.
-  QString press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  std::string press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     QWidget* focus = QApplication::focusWidget();
-    return focus ? focus->objectName() : QStringLiteral("(none)");
+    return focus ? focus->objectName().toStdString() : "(none)";
   }
 };
 
-TEST_F(SetupWindowInput, FocusedBarStepsByOneRightUpAndLeftDown) {
+TEST_F(SetupWindowInput, FocusedBarStepsUpByOneWithRightAndDownWithLeft) {
   open();
   showActive();
   struct Press {
@@ -54,7 +57,7 @@ TEST_F(SetupWindowInput, FocusedBarStepsByOneRightUpAndLeftDown) {
     ASSERT_EQ(QApplication::focusWidget(), bar);
     press(p.key);
     EXPECT_EQ(bar->value(), p.to) << "Right raises the value by one, Left lowers it, within the bar's range";
-    EXPECT_EQ(text(p.label), utf8(p.shows));
+    EXPECT_EQ(text(p.label).toStdString(), p.shows);
   }
 }
 
@@ -111,7 +114,8 @@ TEST_F(SetupWindowInput, CheckBoxesStandOnTheWindowsGrey) {
     // The tile's corners, clear of the tick box and the text.
     for (const QPoint p : {box.topLeft() + QPoint(1, 1), box.topRight() + QPoint(-1, 1),
                            box.bottomLeft() + QPoint(1, -1), box.bottomRight() + QPoint(-1, -1)}) {
-      EXPECT_EQ(all.pixelColor(p), QColor(192, 192, 192))
+      const QColor c = all.pixelColor(p);
+      EXPECT_EQ((std::array{c.red(), c.green(), c.blue()}), (std::array{192, 192, 192}))
           << name << " at " << p.x() << "," << p.y() << ": its tile is the window's grey";
     }
   }
@@ -167,7 +171,7 @@ TEST_F(SetupWindowInput, ArrowsMoveTheSelectionWithinTheGroup) {
   for (const Step& s : steps) {
     SCOPED_TRACE("step " + std::to_string(++n));
     EXPECT_EQ(press(s.key, s.modifiers), s.focus);
-    if (QString(s.focus).startsWith("opt")) {
+    if (std::string_view(s.focus).starts_with("opt")) {
       EXPECT_TRUE(child<QRadioButton>(s.focus)->isChecked()) << "the focused option is the selected one";
     }
   }
@@ -206,8 +210,8 @@ TEST_F(SetupWindowInput, TitleShowsANameWithBracketStarAsWritten) {
   ASSERT_TRUE(window->load());
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  EXPECT_EQ(text("lblCharacter(1)"), "Mia[*] [*][*]");
-  EXPECT_EQ(window->windowHandle()->title(), "Tavro Sprovel!  Mia[*] [*][*] vs Mia[*] [*][*]");
+  EXPECT_EQ(text("lblCharacter(1)").toStdString(), "Mia[*] [*][*]");
+  EXPECT_EQ(window->windowHandle()->title().toStdString(), "Tavro Sprovel!  Mia[*] [*][*] vs Mia[*] [*][*]");
 }
 
 }  // namespace
