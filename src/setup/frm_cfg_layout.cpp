@@ -2,7 +2,9 @@
 #include "setup/frm_cfg_layout.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -11,6 +13,7 @@
 #include <QScrollBar>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "assets/pictures.h"
 #include "common/colour.h"
@@ -83,10 +86,63 @@ QCheckBox* checkBox(QWidget& window, const char* name, int top, const char* capt
   box->setFont(designFont(kCheckPoints));
   box->setChecked(ticked);
   // Check boxes and the frame stand on the window's grey, not on the
-  // picture, so their small texts stay readable.
+  // picture, so their small texts stay readable. A button fills with its
+  // button colour unless told otherwise.
+  box->setBackgroundRole(QPalette::Window);
   box->setAutoFillBackground(true);
   return box;
 }
+
+// A group of option buttons is one stop of the Tab key, at its selected
+// button; the arrows move within the group. Qt leaves the stop on whichever
+// button last had the focus (at first on every one), so it is put back on
+// the selected one whenever the selection changes or the focus leaves.
+class OptionGroupTabStop final : public QObject {
+ public:
+  OptionGroupTabStop(std::vector<QRadioButton*> options, QObject* parent)
+      : QObject(parent), options_(std::move(options)) {
+    for (QRadioButton* option : options_) {
+      option->installEventFilter(this);
+      connect(option, &QRadioButton::toggled, this, [this] { placeOnSelected(); });
+    }
+    placeOnSelected();
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::FocusOut) placeOnSelected();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void placeOnSelected() {
+    for (QRadioButton* option : options_)
+      option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+  }
+
+  std::vector<QRadioButton*> options_;
+};
+
+// A focused bar steps as its arrow buttons do: Right raises the value by
+// one, Left lowers it. Qt's scroll bar turns these two keys round.
+class ArrowKeySteps final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const int key = static_cast<QKeyEvent*>(event)->key();
+      if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        static_cast<QScrollBar*>(watched)->triggerAction(key == Qt::Key_Right
+                                                             ? QAbstractSlider::SliderSingleStepAdd
+                                                             : QAbstractSlider::SliderSingleStepSub);
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+};
 
 QRadioButton* optionButton(QGroupBox& frame, const char* name, int top, const char* caption) {
   auto* option = new QRadioButton(QString::fromUtf8(caption), &frame);
@@ -103,6 +159,7 @@ QScrollBar* bar(QWidget& window, const QString& name, const TwipsRect& r, int mi
   b->setPageStep(kBarPageStep);
   b->setValue(kDesignBarValue);
   b->setFocusPolicy(Qt::StrongFocus);
+  b->installEventFilter(new ArrowKeySteps(b));
   return b;
 }
 
@@ -169,6 +226,7 @@ SetupWidgets buildSetupControls(QWidget& window) {
   w.opt4 = optionButton(*w.frmKieKazu, "opt4", 720, "4個");
   w.opt5 = optionButton(*w.frmKieKazu, "opt5", 960, "5個");
   w.opt4->setChecked(true);
+  new OptionGroupTabStop({w.opt2, w.opt3, w.opt4, w.opt5}, w.frmKieKazu);
 
   label(window, indexedName("Label2", 1), {105, 3720, 1125, 225}, "落下間隔", {});
   w.lblSpeed[1] = label(window, indexedName("lblSpeed", 1), {1200, 3720, 810, 225}, "普通", {});
