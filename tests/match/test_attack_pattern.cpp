@@ -192,6 +192,32 @@ TEST(FnAttackFileReadFrom, RefusedFilesChangeNothing) {
   }
 }
 
+// A slot error names the line and character as an editor counts them,
+// whatever the line ends, a name spanning lines, or a comma inside a row.
+TEST(ReadAttackPattern, SlotErrorsSayWhereTheCellIsWritten) {
+  const std::string bad = "R01 R99 R03 R04 R05 R06";
+  std::string crlf = fileText({{0, bad}}, "\"Two\r\nlines\"");
+  for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) {
+    if (crlf[at - 1] != '\r') crlf.insert(at, "\r");
+  }
+  const struct {
+    const char* what;
+    std::string text;
+    std::string where;
+  } cases[] = {
+      {"bottom row", fileText({{0, bad}}), "line 14, character 5: the cell \"R99\" names slot 99"},
+      {"crlf, name on two lines", crlf, "line 15, character 5: the cell \"R99\""},
+      {"row after a comma", fileText({{12, "R01 Y02,R01 R99"}}), "line 2, character 13: the cell \"R99\""},
+      {"blanks before the row", fileText({{12, "  \tR01 R99"}}), "line 2, character 8: the cell \"R99\""},
+  };
+  for (const auto& c : cases) {
+    AttackPattern p;
+    const auto problem = readAttackPattern(c.text, "where.pdm", p);
+    ASSERT_TRUE(problem.has_value()) << c.what;
+    EXPECT_NE(problem->reason.find(c.where), std::string::npos) << c.what << ": " << problem->reason;
+  }
+}
+
 TEST(ReadAttackPattern, RefusesTextsWithoutRows) {
   for (const std::string text : {"", "\n\n", "Name only\n"}) {
     AttackPattern p = sentinelPattern();

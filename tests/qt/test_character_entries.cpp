@@ -62,7 +62,9 @@ TEST_F(SetupWindow, StartReadsAFileThatBeginsWithTwoMarks) {
   ASSERT_FALSE(fnAttackFileReadFrom(folder.string() + "/", makeCharacterEntry("", "checker.pdm"), shorter));
   ASSERT_NE(marked.iAttackKomaNo, shorter.iAttackKomaNo) << "the two files must differ for this test";
   for (int p = 0; p < 2; ++p) {
-    EXPECT_EQ(engine().state().attack[p].iAttackKomaNo, marked.iAttackKomaNo) << "board " << p;
+    EXPECT_EQ(engine().state().attack[p].iAttackKomaNo, marked.iAttackKomaNo)
+        << "board " << p << " must have the pattern of xchecker.pdm"
+        << (engine().state().attack[p].iAttackKomaNo == shorter.iAttackKomaNo ? ", not of checker.pdm" : "");
     EXPECT_EQ(engine().state().attack[p].iAttackKoma, marked.iAttackKoma) << "board " << p;
   }
 }

@@ -213,8 +213,8 @@ TEST_F(CharacterFolder, AnEmptyFirstItemIsAnEmptyName) {
   write("blanks.pdm", "   ,R01\n");
   character("good.pdm", "Good");
   const CharacterList l = listing();
-  EXPECT_TRUE(l.skipped().empty());
-  EXPECT_EQ(names(l), (Strings{"", "", "", "Good"}));
+  EXPECT_TRUE(l.skipped().empty()) << l.skipped()[0].message();
+  ASSERT_EQ(names(l), (Strings{"", "", "", "Good"}));
   EXPECT_EQ(fileNames(l), (Strings{"blanks.pdm", "comma.pdm", "quotes.pdm", "good.pdm"}));
   EXPECT_EQ(l.characters()[1].entry, std::string(60, ' ') + "comma.pdm");
 }
@@ -229,7 +229,7 @@ TEST_F(CharacterFolder, ANameNeverCarriesAByteOrderMark) {
   write("quoted.pdm", "\"\xEF\xBB\xBFQuinn\"\nR01\n");
   character("checker.pdm", "Checker");
   const CharacterList l = listing();
-  EXPECT_EQ(names(l), (Strings{"Checker", "Quinn", "Xavier"}));
+  ASSERT_EQ(names(l), (Strings{"Checker", "Quinn", "Xavier"}));
   EXPECT_EQ(l.characters()[2].entry, "Xavier" + std::string(54, ' ') + "xchecker.pdm");
   EXPECT_EQ(l.characters()[1].entry, "Quinn" + std::string(55, ' ') + "quoted.pdm");
 }
