@@ -1,6 +1,8 @@
 // The character list entry that ties a character's name to its file.
 #include "common/character_entry.h"
 
+#include <utility>
+
 namespace tavro {
 
 namespace {
@@ -46,30 +48,38 @@ std::string entryFileName(std::string_view entry) {
   return std::string(characterSlice(entry, kNameWidth, kFileNameWidth));
 }
 
-std::optional<std::string> nameProblem(std::string_view name) {
-  const std::size_t length = countCharacters(name);
-  if (length > kNameWidth) {
-    return "the name \"" + std::string(name) + "\" has " + std::to_string(length) +
-           " characters, more than " + std::to_string(kNameWidth);
+std::string characterName(std::string_view firstItem) {
+  constexpr std::string_view kMark = "\xEF\xBB\xBF";
+  while (firstItem.substr(0, kMark.size()) == kMark) firstItem.remove_prefix(kMark.size());
+  return std::string(firstItem);
+}
+
+std::optional<FileProblem> nameProblem(std::string_view name, std::string_view fileName) {
+  if (countCharacters(name) > kNameWidth) {
+    return FileProblem{std::string(fileName), "the name " + quoteForMessage(name) + " is longer than " +
+                                                  std::to_string(kNameWidth) + " characters"};
   }
   return std::nullopt;
 }
 
-std::optional<std::string> fileNameProblem(std::string_view fileName) {
-  const std::string quoted = "the file name \"" + std::string(fileName) + "\"";
-  if (fileName.empty()) return std::string("the file name is empty");
-  if (fileName == "." || fileName == "..") return quoted + " names a folder";
-  if (fileName.find_first_of("/\\") != std::string_view::npos) return quoted + " holds a path separator";
+std::optional<FileProblem> fileNameProblem(std::string_view fileName) {
+  const auto problem = [&](std::string reason) {
+    return FileProblem{std::string(fileName), std::move(reason)};
+  };
+  if (fileName.empty()) return problem("the character list entry names no file");
+  if (fileName == "." || fileName == "..") return problem("the file name names a folder");
+  if (fileName.find_first_of("/\\") != std::string_view::npos)
+    return problem("the file name holds a path separator");
   const std::size_t length = countCharacters(fileName);
   if (length > kFileNameWidth) {
-    return quoted + " has " + std::to_string(length) + " characters, more than " +
-           std::to_string(kFileNameWidth);
+    return problem("the file name has " + std::to_string(length) + " characters, more than " +
+                   std::to_string(kFileNameWidth));
   }
   return std::nullopt;
 }
 
-std::optional<std::string> characterEntryProblem(std::string_view name, std::string_view fileName) {
-  if (auto problem = nameProblem(name)) return problem;
+std::optional<FileProblem> characterEntryProblem(std::string_view name, std::string_view fileName) {
+  if (auto problem = nameProblem(name, fileName)) return problem;
   return fileNameProblem(fileName);
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/file_problem.h"
+
 namespace tavro {
 
 inline constexpr std::size_t kNameWidth = 60;
@@ -21,14 +23,21 @@ std::string_view characterSlice(std::string_view utf8, std::size_t first, std::s
 
 // Name + blanks up to kNameWidth characters + file name. A name longer than
 // kNameWidth gets no blanks; nameProblem() keeps such names out of the list.
+// The entry must come back whole from the toolkit's list, which drops a
+// leading U+FEFF: names never begin with one (see characterName()).
 std::string makeCharacterEntry(std::string_view name, std::string_view fileName);
 // Characters 61 to 80 of an entry: the file name, or fewer when shorter.
 std::string entryFileName(std::string_view entry);
 
-// Why a character cannot be listed, or nullopt when it can.
-std::optional<std::string> nameProblem(std::string_view name);
-std::optional<std::string> fileNameProblem(std::string_view fileName);
-// Both of the above, the name first.
-std::optional<std::string> characterEntryProblem(std::string_view name, std::string_view fileName);
+// The name a file's first item gives: the item without the byte-order
+// marks (U+FEFF) it may begin with, which no one can see and which would
+// not survive the list.
+std::string characterName(std::string_view firstItem);
+
+// Why the character of the file `fileName` cannot be listed, or nullopt
+// when it can: its name, its file name, or both (the name first).
+std::optional<FileProblem> nameProblem(std::string_view name, std::string_view fileName);
+std::optional<FileProblem> fileNameProblem(std::string_view fileName);
+std::optional<FileProblem> characterEntryProblem(std::string_view name, std::string_view fileName);
 
 }  // namespace tavro

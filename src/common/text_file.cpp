@@ -8,13 +8,36 @@
 #include <filesystem>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 namespace tavro {
 
 namespace {
 
-DecodedText failure(const std::string& name, const std::string& what) {
-  return DecodedText{{}, "\"" + name + "\": " + what};
+FileResult<std::string> failure(const std::string& fileName, std::string reason) {
+  return {{}, FileProblem{fileName, std::move(reason)}};
+}
+
+constexpr const char* kNotText = "the file holds control characters, so it is not a text file";
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Control characters that no text editor writes; tab, line ends, form feed
+// and the Ctrl-Z that ended old DOS files are text.
+bool holdsControls(std::string_view bytes) {
+  for (const char c : bytes) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 0x20 && b != '\t' && b != '\n' && b != '\r' && b != '\f' && b != 0x1A) return true;
+  }
+  return false;
+}
+
+// The last steps of every decoding: the checks on the decoded text.
+FileResult<std::string> decoded(std::string text, const std::string& fileName) {
+  std::size_t marks = 0;
+  while (text.compare(marks, kUtf8Mark.size(), kUtf8Mark) == 0) marks += kUtf8Mark.size();
+  text.erase(0, marks);
+  if (holdsControls(text)) return failure(fileName, kNotText);
+  return {std::move(text), std::nullopt};
 }
 
 void appendUtf8(std::string& out, std::uint32_t cp) {
@@ -120,46 +143,50 @@ bool isValidUtf8(std::string_view bytes) {
   return true;
 }
 
-DecodedText decodeText(std::string_view bytes, const std::string& nameForMessages) {
-  if (startsWith(bytes, "\xEF\xBB\xBF")) {
-    bytes.remove_prefix(3);
-    if (!isValidUtf8(bytes))
-      return failure(nameForMessages, "marked as UTF-8 but the text is not valid UTF-8");
-    return DecodedText{std::string(bytes), {}};
+FileResult<std::string> decodeText(std::string_view bytes, const std::string& fileName) {
+  if (startsWith(bytes, kUtf8Mark)) {
+    bytes.remove_prefix(kUtf8Mark.size());
+    if (!isValidUtf8(bytes)) return failure(fileName, "marked as UTF-8 but the text is not valid UTF-8");
+    return decoded(std::string(bytes), fileName);
   }
   const bool utf16le = startsWith(bytes, "\xFF\xFE");
   if (utf16le || startsWith(bytes, "\xFE\xFF")) {
-    DecodedText result;
-    if (!utf16ToUtf8(bytes.substr(2), !utf16le, result.text)) {
-      return failure(nameForMessages, "marked as UTF-16 but the text is not valid UTF-16");
+    std::string text;
+    if (!utf16ToUtf8(bytes.substr(2), !utf16le, text)) {
+      return failure(fileName, "marked as UTF-16 but the text is not valid UTF-16");
     }
-    return result;
+    return decoded(std::move(text), fileName);
   }
-  if (isValidUtf8(bytes)) return DecodedText{std::string(bytes), {}};
-  DecodedText result;
-  if (!cp932ToUtf8(bytes, result.text)) {
-    return failure(nameForMessages, "the text is neither UTF-8, UTF-16 nor Shift-JIS and cannot be decoded");
+  if (isValidUtf8(bytes)) return decoded(std::string(bytes), fileName);
+  // Shift-JIS writes control characters as themselves, so binary data is
+  // told apart before it is taken for misspelt Shift-JIS.
+  if (holdsControls(bytes)) return failure(fileName, kNotText);
+  std::string text;
+  if (!cp932ToUtf8(bytes, text)) {
+    return failure(fileName, "the text is neither UTF-8, UTF-16 nor Shift-JIS and cannot be decoded");
   }
-  return result;
+  return decoded(std::move(text), fileName);
 }
 
-DecodedText readTextFile(const std::string& path) {
+FileResult<std::string> readTextFile(const std::string& sPath, const std::string& fileName) {
+  const std::string path = sPath + fileName;
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
-  if (!std::filesystem::exists(status)) return failure(path, "the file does not exist");
-  if (std::filesystem::is_directory(status)) return failure(path, "this is a folder, not a file");
+  if (!std::filesystem::exists(status)) return failure(fileName, "the file does not exist");
+  if (std::filesystem::is_directory(status)) return failure(fileName, "this is a folder, not a file");
 
   std::ifstream in(path, std::ios::binary);
-  if (!in) return failure(path, "the file cannot be opened");
+  if (!in) return failure(fileName, "the file cannot be opened");
   std::string bytes;
   char buffer[4096];
   while (in) {
     in.read(buffer, sizeof buffer);
     bytes.append(buffer, static_cast<std::size_t>(in.gcount()));
-    if (bytes.size() > kMaxTextFileBytes) return failure(path, "the file is too large to be read as text");
+    if (bytes.size() > kMaxTextFileBytes)
+      return failure(fileName, "the file is too large to be read as text");
   }
-  if (in.bad()) return failure(path, "the file cannot be read");
-  return decodeText(bytes, path);
+  if (in.bad()) return failure(fileName, "the file cannot be read");
+  return decodeText(bytes, fileName);
 }
 
 }  // namespace tavro

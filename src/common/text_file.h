@@ -6,27 +6,26 @@
 #include <string>
 #include <string_view>
 
-namespace tavro {
+#include "common/file_problem.h"
 
-// Either the decoded text or, when `error` is not empty, why there is none.
-struct DecodedText {
-  std::string text;   // UTF-8, without a byte-order mark
-  std::string error;  // names the file and says what is wrong
-  bool ok() const { return error.empty(); }
-};
+namespace tavro {
 
 // No character file comes near this; it keeps a stray large file from
 // being read into memory.
 inline constexpr std::size_t kMaxTextFileBytes = std::size_t{16} << 20;
 
-// Decodes raw bytes: a UTF-8 byte-order mark is dropped; UTF-16 LE or BE
-// with a byte-order mark is converted; valid UTF-8 is taken as it is;
-// anything else is read as Shift-JIS (code page 932). `nameForMessages`
-// names the source in an error.
-DecodedText decodeText(std::string_view bytes, const std::string& nameForMessages);
+// Decodes raw bytes to UTF-8: a UTF-8 byte-order mark is dropped; UTF-16 LE
+// or BE with a byte-order mark is converted; valid UTF-8 is taken as it is;
+// anything else is read as Shift-JIS (code page 932). Byte-order marks that
+// follow the first (a text converted twice) are dropped too, so the text
+// never begins with one. Bytes holding control characters other than tab,
+// line ends, form feed and the end-of-file mark (Ctrl-Z) are no text.
+// Problems name `fileName`.
+FileResult<std::string> decodeText(std::string_view bytes, const std::string& fileName);
 
-// Reads the file at `path` and decodes it; errors name `path`.
-DecodedText readTextFile(const std::string& path);
+// Reads and decodes the file `fileName` of the folder `sPath` (which ends
+// with '/'); problems name the bare `fileName`.
+FileResult<std::string> readTextFile(const std::string& sPath, const std::string& fileName);
 
 // True when `bytes` is well-formed UTF-8 (no overlong forms, surrogates or
 // code points above U+10FFFF).

@@ -1,58 +1,110 @@
 // Reads a text one item at a time, as character files are read.
 #include "common/text_items.h"
 
+#include "common/character_entry.h"
+
 namespace tavro {
 
 namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
+// Steps over the line end at `at` in `text`: CRLF, LF or CR.
+std::size_t afterLineEnd(const std::string& text, std::size_t at) {
+  if (text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n') return at + 2;
+  return at + 1;
+}
+
+bool isLineEnd(char c) { return c == '\n' || c == '\r'; }
+
 }  // namespace
 
-bool ItemReader::atLineEnd() const {
-  return pos_ < text_.size() && (text_[pos_] == '\n' || text_[pos_] == '\r');
+TextPosition TextItem::positionOf(std::size_t index) const {
+  TextPosition p = start;
+  std::size_t at = 0;
+  for (std::size_t seen = 0; seen < index && at < text.size(); ++seen) {
+    const char c = text[at];
+    const std::size_t size = characterSlice(std::string_view(text).substr(at), 0, 1).size();
+    at += size;
+    // The CR of a CRLF stands on its line; the LF ends it.
+    if (c == '\n' || (c == '\r' && (at >= text.size() || text[at] != '\n'))) {
+      ++p.line;
+      p.column = 1;
+    } else {
+      ++p.column;
+    }
+  }
+  return p;
 }
 
-void ItemReader::skipLineEnd() {
-  if (text_[pos_] == '\r' && pos_ + 1 < text_.size() && text_[pos_ + 1] == '\n') ++pos_;
-  ++pos_;
-}
+bool ItemReader::atLineEnd() const { return pos_ < text_.size() && isLineEnd(text_[pos_]); }
+
+void ItemReader::skipLineEnd() { advanceTo(afterLineEnd(text_, pos_)); }
 
 void ItemReader::skipBlanks() {
   while (pos_ < text_.size() && isBlank(text_[pos_])) ++pos_;
 }
 
-void ItemReader::skipToItemEnd() {
-  while (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd()) ++pos_;
-  if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
+void ItemReader::advanceTo(std::size_t to) {
+  while (pos_ < to) {
+    if (isLineEnd(text_[pos_])) {
+      pos_ = afterLineEnd(text_, pos_);
+      ++line_;
+      lineStart_ = pos_;
+    } else {
+      ++pos_;
+    }
+  }
 }
 
-std::optional<std::string> ItemReader::next() {
-  // Blank line rests carry no item: empty lines, and what follows a comma
-  // or a closing quote at the end of a line.
-  skipBlanks();
-  while (atLineEnd()) {
-    skipLineEnd();
-    skipBlanks();
+TextPosition ItemReader::position() const {
+  return {line_, countCharacters(std::string_view(text_).substr(lineStart_, pos_ - lineStart_)) + 1};
+}
+
+void ItemReader::skipToItemEnd() {
+  while (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd()) ++pos_;
+  if (pos_ < text_.size() && text_[pos_] == ',') {
+    ++pos_;
+    afterComma_ = true;
   }
-  if (pos_ >= text_.size()) return std::nullopt;
+}
+
+std::optional<TextItem> ItemReader::next() {
+  skipBlanks();
+  if (afterComma_) {
+    // The rest of the line after a comma is an item, even when empty.
+    afterComma_ = false;
+    if (pos_ >= text_.size() || atLineEnd()) return TextItem{{}, position()};
+  } else {
+    // Blank line rests carry no item: empty lines, and what follows a
+    // closing quote at the end of a line.
+    while (atLineEnd()) {
+      skipLineEnd();
+      skipBlanks();
+    }
+    if (pos_ >= text_.size()) return std::nullopt;
+  }
 
   if (text_[pos_] == '"') {
-    const std::size_t start = pos_ + 1;
+    ++pos_;
+    TextItem item{{}, position()};
+    const std::size_t start = pos_;
     const std::size_t close = text_.find('"', start);
     const std::size_t end = close == std::string::npos ? text_.size() : close;
-    std::string item = text_.substr(start, end - start);
-    pos_ = close == std::string::npos ? text_.size() : close + 1;
+    item.text = text_.substr(start, end - start);
+    advanceTo(close == std::string::npos ? text_.size() : close + 1);
     skipToItemEnd();
     return item;
   }
 
+  TextItem item{{}, position()};
   const std::size_t start = pos_;
   while (pos_ < text_.size() && text_[pos_] != ',' && !atLineEnd()) ++pos_;
   std::size_t end = pos_;
   while (end > start && isBlank(text_[end - 1])) --end;
-  if (pos_ < text_.size() && text_[pos_] == ',') ++pos_;
-  return text_.substr(start, end - start);
+  item.text = text_.substr(start, end - start);
+  skipToItemEnd();
+  return item;
 }
 
 }  // namespace tavro

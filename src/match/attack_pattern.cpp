@@ -2,6 +2,7 @@
 #include "match/attack_pattern.h"
 
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/board.h"
@@ -40,11 +41,11 @@ std::optional<BallCode> letterCode(char32_t letter) {
   return static_cast<BallCode>(kEmptyBall + static_cast<int>(at));
 }
 
-std::optional<std::string> readAttackPattern(std::string_view text, const std::string& fileNameForMessages,
+std::optional<FileProblem> readAttackPattern(std::string_view text, const std::string& fileName,
                                              AttackPattern& pattern) {
-  const std::string file = "\"" + fileNameForMessages + "\": ";
+  const auto refused = [&](std::string reason) { return FileProblem{fileName, std::move(reason)}; };
   ItemReader reader{std::string(text)};
-  if (!reader.next()) return file + "the file holds no name and no pattern rows";
+  if (!reader.next()) return refused("the file holds no name and no pattern rows");
 
   // Everything is read and checked before the first write, so a refused
   // file changes nothing.
@@ -52,20 +53,25 @@ std::optional<std::string> readAttackPattern(std::string_view text, const std::s
   writes.reserve(kPlayingCells);
   BallCode current = kNoBall;
   for (int r = 0; r < kPlayingRows; ++r) {
-    const std::optional<std::string> row = reader.next();
+    const std::optional<TextItem> row = reader.next();
     if (!row) {
-      return file + "the file ends after " + std::to_string(r + 1) + " of its " +
-             std::to_string(kPlayingRows + 1) + " items (a name and " + std::to_string(kPlayingRows) +
-             " pattern rows)";
+      return refused("the file ends after " + std::to_string(r + 1) + " of its " +
+                     std::to_string(kPlayingRows + 1) + " items (a name and " + std::to_string(kPlayingRows) +
+                     " pattern rows)");
     }
     const int boardRow = kTopPlayingRow - r;
     for (int j = 0; j < kColumns; ++j) {
       const std::size_t at = static_cast<std::size_t>(j) * kCellWidth;
-      const std::int64_t slot = numericPrefix(characterSlice(*row, at + 1, 2));
-      if (const auto code = letterCode(asciiLetter(characterSlice(*row, at, 1)))) current = *code;
+      const std::int64_t slot = numericPrefix(characterSlice(row->text, at + 1, 2));
+      if (const auto code = letterCode(asciiLetter(characterSlice(row->text, at, 1)))) current = *code;
       if (slot < 0 || slot > kHighestSlot) {
-        return file + "board row " + std::to_string(boardRow) + ", column " + std::to_string(j) +
-               " names slot " + std::to_string(slot) + ", outside 0 to " + std::to_string(kHighestSlot);
+        // Where the user wrote it: the line and character as an editor
+        // counts them, and the cell as written.
+        const TextPosition where = row->positionOf(at);
+        return refused("line " + std::to_string(where.line) + ", character " + std::to_string(where.column) +
+                       ": the cell " + quoteForMessage(characterSlice(row->text, at, kCellWidth - 1)) +
+                       " names slot " + std::to_string(slot) + ", outside 0 to " +
+                       std::to_string(kHighestSlot));
       }
       writes.push_back({static_cast<int>(slot), current, static_cast<std::int16_t>(cellIndex(boardRow, j))});
     }
@@ -79,19 +85,16 @@ std::optional<std::string> readAttackPattern(std::string_view text, const std::s
   return std::nullopt;
 }
 
-std::optional<std::string> fnAttackFileReadFrom(const std::string& sPath, const std::string& entry,
+std::optional<FileProblem> fnAttackFileReadFrom(const std::string& sPath, const std::string& entry,
                                                 AttackPattern& pattern) {
-  const std::string fileName = entryFileName(entry);
-  if (countCharacters(entry) > kNameWidth + kFileNameWidth) {
-    return "character list entry: the file name \"" +
-           std::string(characterSlice(entry, kNameWidth, entry.size())) + "\" is longer than " +
-           std::to_string(kFileNameWidth) + " characters";
-  }
-  if (auto problem = fileNameProblem(fileName)) return "character list entry: " + *problem;
+  // Characters 61 to 80 name the file; an entry that runs on names a file
+  // that is longer than the entry can hold.
+  const std::string fileName(characterSlice(entry, kNameWidth, std::string::npos));
+  if (auto problem = fileNameProblem(fileName)) return problem;
 
-  const DecodedText decoded = readTextFile(sPath + fileName);
-  if (!decoded.ok()) return decoded.error;
-  return readAttackPattern(decoded.text, fileName, pattern);
+  const FileResult<std::string> read = readTextFile(sPath, fileName);
+  if (!read.ok()) return read.problem;
+  return readAttackPattern(read.value, fileName, pattern);
 }
 
 }  // namespace tavro

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "common/ball.h"
+#include "common/file_problem.h"
 
 namespace tavro {
 
@@ -26,19 +27,19 @@ struct AttackPattern {
 // e y r g b -> 10 to 14; nullopt for any other character.
 std::optional<BallCode> letterCode(char32_t letter);
 
-// Reads a character file's decoded text into `pattern`: item 1 is the name
-// (skipped), items 2 to 14 picture board rows 12 down to 0. Returns why the
-// file is refused, naming `fileNameForMessages`, or nullopt when it was
-// read. A refused file leaves `pattern` as it was; a read one overwrites
-// only the slots it names.
-std::optional<std::string> readAttackPattern(std::string_view text, const std::string& fileNameForMessages,
+// Reads the decoded text of the character file `fileName` into `pattern`:
+// item 1 is the name (skipped), items 2 to 14 picture board rows 12 down
+// to 0. Returns why the file is refused, or nullopt when it was read. A
+// refused file leaves `pattern` as it was; a read one overwrites only the
+// slots it names.
+std::optional<FileProblem> readAttackPattern(std::string_view text, const std::string& fileName,
                                              AttackPattern& pattern);
 
 // Reads the character file named by characters 61 to 80 of a character
 // list `entry` from the folder `sPath` (ending with '/'), as
 // fnAttackFileRead does for one board. Returns why it is refused, or
 // nullopt; a refusal leaves `pattern` as it was.
-std::optional<std::string> fnAttackFileReadFrom(const std::string& sPath, const std::string& entry,
+std::optional<FileProblem> fnAttackFileReadFrom(const std::string& sPath, const std::string& entry,
                                                 AttackPattern& pattern);
 
 }  // namespace tavro

@@ -50,7 +50,7 @@ bool MatchEngine::fnInitialize() {
       // up (a message box runs its own event loop).
       timer1_->setEnabled(false);
       timer3_->setEnabled(false);
-      screen_.reportError(*error);
+      screen_.reportError(error->message());
       return false;
     }
   }

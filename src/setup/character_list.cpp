@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string_view>
 #include <system_error>
+#include <utility>
 
 #include "common/character_entry.h"
 #include "common/text_file.h"
@@ -14,6 +15,9 @@
 namespace tavro {
 
 namespace {
+
+// A folder path is quoted whole more often than a name.
+constexpr std::size_t kPathWidth = 120;
 
 bool hasPdmExtension(const std::string& fileName) {
   if (fileName.size() <= 4) return false;
@@ -41,16 +45,15 @@ int compareFolded(std::string_view a, std::string_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-// The decoder names the whole path; a line of the message already names the
-// file, so the path in front is dropped.
-std::string reasonWithoutPath(const std::string& error, const std::string& path) {
-  const std::string prefix = "\"" + path + "\": ";
-  return error.rfind(prefix, 0) == 0 ? error.substr(prefix.size()) : error;
-}
-
-std::string skippedLines(const std::vector<SkippedFile>& skipped) {
+// One line per file, up to kListedProblems of them, then how many more.
+std::string skippedLines(const std::vector<FileProblem>& skipped) {
   std::string lines;
-  for (const SkippedFile& file : skipped) lines += file.fileName + ": " + file.reason + "\n";
+  for (std::size_t i = 0; i < skipped.size() && i < kListedProblems; ++i)
+    lines += skipped[i].message() + "\n";
+  if (skipped.size() > kListedProblems) {
+    const std::size_t more = skipped.size() - kListedProblems;
+    lines += "and " + std::to_string(more) + (more == 1 ? " more file\n" : " more files\n");
+  }
   return lines;
 }
 
@@ -68,39 +71,21 @@ std::vector<std::string> findPdmFiles(const std::string& sPath) {
   return fileNames;
 }
 
-CharacterFile readCharacterName(const std::string& sPath, const std::string& fileName, std::string& reason) {
-  CharacterFile character;
-  character.fileName = fileName;
-  if (!isValidUtf8(fileName)) {
-    reason = "the file name is not UTF-8 text";
-    return character;
-  }
-  if (const auto bad = fileNameProblem(fileName)) {
-    // The message line names the file already.
-    reason = *bad;
-    const std::string quoted = " \"" + fileName + "\"";
-    if (const std::size_t at = reason.find(quoted); at != std::string::npos) reason.erase(at, quoted.size());
-    return character;
-  }
-  const std::string path = sPath + fileName;
-  const DecodedText decoded = readTextFile(path);
-  if (!decoded.ok()) {
-    reason = reasonWithoutPath(decoded.error, path);
-    return character;
-  }
-  ItemReader items(decoded.text);
-  const auto name = items.next();
-  if (!name || name->empty()) {
-    reason = "the file holds no character name";
-    return character;
-  }
-  if (const auto bad = nameProblem(*name)) {
-    reason = *bad;
-    return character;
-  }
-  character.name = *name;
-  character.entry = makeCharacterEntry(character.name, fileName);
-  return character;
+void listCharacterFiles(const std::string& sPath,
+                        const std::function<void(const std::string& sMyFile)>& nameAdd) {
+  for (const std::string& fileName : findPdmFiles(sPath)) nameAdd(fileName);
+}
+
+FileResult<std::string> readCharacterName(const std::string& sPath, const std::string& fileName) {
+  if (!isValidUtf8(fileName)) return {{}, FileProblem{fileName, "the file name is not UTF-8 text"}};
+  if (auto problem = fileNameProblem(fileName)) return {{}, std::move(problem)};
+  const FileResult<std::string> text = readTextFile(sPath, fileName);
+  if (!text.ok()) return {{}, text.problem};
+  const std::optional<TextItem> first = ItemReader(text.value).next();
+  if (!first) return {{}, FileProblem{fileName, "the file holds no character name"}};
+  std::string name = characterName(first->text);
+  if (auto problem = nameProblem(name, fileName)) return {{}, std::move(problem)};
+  return {std::move(name), std::nullopt};
 }
 
 bool listsBefore(const CharacterFile& a, const CharacterFile& b) {
@@ -113,34 +98,29 @@ bool listsBefore(const CharacterFile& a, const CharacterFile& b) {
   return a.fileName < b.fileName;
 }
 
-std::size_t sortedPosition(const std::vector<CharacterFile>& listed, const CharacterFile& added) {
-  const auto place = std::upper_bound(listed.begin(), listed.end(), added, listsBefore);
-  return static_cast<std::size_t>(place - listed.begin());
-}
-
-CharacterListing listCharacterFiles(const std::string& sPath) {
-  CharacterListing listing;
-  for (const std::string& fileName : findPdmFiles(sPath)) {
-    std::string reason;
-    CharacterFile character = readCharacterName(sPath, fileName, reason);
-    if (!reason.empty()) {
-      listing.skipped.push_back({fileName, reason});
-      continue;
-    }
-    const std::size_t at = sortedPosition(listing.characters, character);
-    listing.characters.insert(listing.characters.begin() + static_cast<std::ptrdiff_t>(at),
-                              std::move(character));
+std::optional<std::size_t> CharacterList::add(const std::string& sPath, const std::string& sMyFile) {
+  FileResult<std::string> name = readCharacterName(sPath, sMyFile);
+  if (!name.ok()) {
+    skipped_.push_back(std::move(*name.problem));
+    return std::nullopt;
   }
-  return listing;
+  CharacterFile character{name.value, sMyFile, makeCharacterEntry(name.value, sMyFile)};
+  // After every row that does not list after it, so the order does not
+  // depend on the order the files come in.
+  const auto place = std::upper_bound(characters_.begin(), characters_.end(), character, listsBefore);
+  const auto row = static_cast<std::size_t>(place - characters_.begin());
+  characters_.insert(place, std::move(character));
+  return row;
 }
 
-std::string skippedFilesMessage(const std::vector<SkippedFile>& skipped) {
+std::string skippedFilesMessage(const std::vector<FileProblem>& skipped) {
   return "These character files cannot be used and are not listed:\n\n" + skippedLines(skipped) +
          "\nThe other characters can be chosen as usual.";
 }
 
-std::string noCharacterMessage(const std::string& sPath, const std::vector<SkippedFile>& skipped) {
-  std::string message = "No usable character file (*.pdm) was found in\n" + sPath +
+std::string noCharacterMessage(const std::string& sPath, const std::vector<FileProblem>& skipped) {
+  std::string message = "No usable character file (*.pdm) was found in\n" +
+                        quoteForMessage(sPath, kPathWidth) +
                         "\n\nPut at least one character file beside the program and start it again.";
   if (!skipped.empty()) message += "\n\nThese files were found but cannot be used:\n" + skippedLines(skipped);
   return message;

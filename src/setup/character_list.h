@@ -3,26 +3,19 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "common/file_problem.h"
 
 namespace tavro {
 
 struct CharacterFile {
-  std::string name;      // the first item of the file, UTF-8
+  std::string name;      // the first item of the file, UTF-8; may be empty
   std::string fileName;  // bare file name
   std::string entry;     // name padded to 60 characters, then the file name
-};
-
-// A character file that is left out of the lists, and why.
-struct SkippedFile {
-  std::string fileName;
-  std::string reason;
-};
-
-struct CharacterListing {
-  std::vector<CharacterFile> characters;  // in list order
-  std::vector<SkippedFile> skipped;       // in file-name order
 };
 
 // The bare names of the regular files in `sPath` (which ends with '/') whose
@@ -30,27 +23,45 @@ struct CharacterListing {
 // has none.
 std::vector<std::string> findPdmFiles(const std::string& sPath);
 
-// Reads the first item of a character file: its name. When the file cannot
-// be listed, says why in `reason` and returns an entry that must not be used.
-CharacterFile readCharacterName(const std::string& sPath, const std::string& fileName, std::string& reason);
+// The listing: hands the name of every character file of `sPath` to
+// `nameAdd`, one at a time.
+void listCharacterFiles(const std::string& sPath,
+                        const std::function<void(const std::string& sMyFile)>& nameAdd);
+
+// Reads the first item of a character file: its name.
+FileResult<std::string> readCharacterName(const std::string& sPath, const std::string& fileName);
 
 // The list order: names compared as their padded entries would be (trailing
 // blanks do not count, a blank before every other character, ASCII letters
 // without regard to case); names equal that way go by file name.
 bool listsBefore(const CharacterFile& a, const CharacterFile& b);
 
-// Where a newly read character goes in a list kept in list order: after
-// every entry that does not list after it.
-std::size_t sortedPosition(const std::vector<CharacterFile>& listed, const CharacterFile& added);
+// The characters listed so far, in list order, and the files left out. The
+// setup window's three lists hold the same rows in the same order.
+class CharacterList {
+ public:
+  // Reads the name of the file `sMyFile` of `sPath`. Returns the row at
+  // which its character now stands, or nullopt when the file is left out
+  // (its problem joins skipped()).
+  std::optional<std::size_t> add(const std::string& sPath, const std::string& sMyFile);
 
-// Every character file of `sPath`, in list order, and the files left out.
-CharacterListing listCharacterFiles(const std::string& sPath);
+  const std::vector<CharacterFile>& characters() const { return characters_; }
+  const std::vector<FileProblem>& skipped() const { return skipped_; }
+  bool empty() const { return characters_.empty(); }
+
+ private:
+  std::vector<CharacterFile> characters_;
+  std::vector<FileProblem> skipped_;  // in the order the files came
+};
+
+// How many left-out files a message names one by one.
+inline constexpr std::size_t kListedProblems = 10;
 
 // The warning shown at start-up when some files were left out: one line per
 // file, naming it and saying why.
-std::string skippedFilesMessage(const std::vector<SkippedFile>& skipped);
+std::string skippedFilesMessage(const std::vector<FileProblem>& skipped);
 // The message shown when no character can be listed; names the folder and
 // the files that were left out, if any.
-std::string noCharacterMessage(const std::string& sPath, const std::vector<SkippedFile>& skipped);
+std::string noCharacterMessage(const std::string& sPath, const std::vector<FileProblem>& skipped);
 
 }  // namespace tavro

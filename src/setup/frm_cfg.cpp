@@ -97,7 +97,7 @@ void frmCFG::connectEvents() {
 }
 
 bool frmCFG::load() {
-  if (loaded_) return !listed_.empty();
+  if (loaded_) return !characters_.empty();
   loaded_ = true;
 
   std::string path =
@@ -114,12 +114,13 @@ bool frmCFG::load() {
   w_.hscSpeed[0]->setValue(kDefaultComputerSpeedStep);
   w_.hscSpeed[1]->setValue(kDefaultHumanSpeedStep);
 
-  for (const std::string& fileName : findPdmFiles(settings_.sPath)) fnNameAdd(fileName);
-  if (listed_.empty()) {
-    report(MessageKind::Error, noCharacterMessage(settings_.sPath, skipped_));
+  listCharacterFiles(settings_.sPath, [this](const std::string& sMyFile) { fnNameAdd(sMyFile); });
+  if (characters_.empty()) {
+    report(MessageKind::Error, noCharacterMessage(settings_.sPath, characters_.skipped()));
     return false;
   }
-  if (!skipped_.empty()) report(MessageKind::Warning, skippedFilesMessage(skipped_));
+  if (!characters_.skipped().empty())
+    report(MessageKind::Warning, skippedFilesMessage(characters_.skipped()));
 
   settings_.iCharacter = {0, 0};
   selectCharacter(0, 0);
@@ -129,19 +130,14 @@ bool frmCFG::load() {
 }
 
 void frmCFG::fnNameAdd(const std::string& sMyFile) {
-  std::string reason;
-  CharacterFile character = readCharacterName(settings_.sPath, sMyFile, reason);
-  if (!reason.empty()) {
-    skipped_.push_back({sMyFile, reason});
-    return;
-  }
-  const std::size_t at = sortedPosition(listed_, character);
-  const int row = static_cast<int>(at);
+  const std::optional<std::size_t> at = characters_.add(settings_.sPath, sMyFile);
+  if (!at) return;
+  const CharacterFile& character = characters_.characters()[*at];
+  const int row = static_cast<int>(*at);
   w_.lstPdmFileName->insertItem(row, QString::fromStdString(character.entry));
   const QString name = QString::fromStdString(character.name);
   w_.lstCharacter[0]->insertItem(row, name);
   w_.lstCharacter[1]->insertItem(row, name);
-  listed_.insert(listed_.begin() + static_cast<std::ptrdiff_t>(at), std::move(character));
 }
 
 bool frmCFG::checked(SpecialBall box) const {

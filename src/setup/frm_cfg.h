@@ -62,7 +62,7 @@ class frmCFG : public QWidget, public SetupControls {
   frmMain* matchWindow() const;
   MatchEngine* matchEngine() const;
   // Files left out while loading.
-  const std::vector<SkippedFile>& skippedFiles() const { return skipped_; }
+  const std::vector<FileProblem>& skippedFiles() const { return characters_.skipped(); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -86,8 +86,7 @@ class frmCFG : public QWidget, public SetupControls {
   SetupEnvironment environment_;
   SetupWidgets w_;
   MatchSettings settings_;
-  std::vector<CharacterFile> listed_;  // in list order, as the three lists
-  std::vector<SkippedFile> skipped_;
+  CharacterList characters_;  // in the order of the three lists
   std::unique_ptr<MatchWindow> match_;
   bool loaded_ = false;
   bool quitting_ = false;

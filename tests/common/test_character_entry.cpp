@@ -76,7 +76,7 @@ TEST(CharacterEntryProblem, SaysWhyACharacterCannotBeListed) {
       {std::string(61, 'N'), "kaede.pdm", "61 characters"},
       {std::string(59, 'N') + "かえ", "kaede.pdm", "61 characters"},
       {"Kaede", std::string(21, 'f'), "21 characters"},
-      {"Kaede", "", "empty"},
+      {"Kaede", "", "names no file"},
       {"Kaede", ".", "folder"},
       {"Kaede", "..", "folder"},
       {"Kaede", "sub/kaede.pdm", "path separator"},
@@ -85,12 +85,39 @@ TEST(CharacterEntryProblem, SaysWhyACharacterCannotBeListed) {
   for (const auto& c : cases) {
     const auto problem = characterEntryProblem(c.name, c.fileName);
     if (c.problem.empty()) {
-      EXPECT_FALSE(problem.has_value()) << c.name << " / " << c.fileName << ": " << *problem;
+      EXPECT_FALSE(problem.has_value()) << c.name << " / " << c.fileName << ": " << problem->message();
     } else {
       ASSERT_TRUE(problem.has_value()) << c.name << " / " << c.fileName;
-      EXPECT_NE(problem->find(c.problem), std::string::npos) << *problem;
+      EXPECT_EQ(problem->fileName, c.fileName);
+      EXPECT_NE(problem->reason.find(c.problem), std::string::npos) << problem->reason;
     }
   }
+}
+
+// The reason for a long name shows only its start, so a name of megabytes
+// gives a message of one short line.
+TEST(CharacterEntryProblem, QuotesOnlyTheStartOfALongName) {
+  const auto problem = nameProblem(std::string(8u << 20, 'a'), "big.pdm");
+  ASSERT_TRUE(problem.has_value());
+  EXPECT_LT(problem->message().size(), 150u) << problem->message();
+  EXPECT_NE(problem->reason.find("(8388608 characters)"), std::string::npos) << problem->reason;
+}
+
+TEST(CharacterName, DropsTheByteOrderMarksItBeginsWith) {
+  const struct {
+    std::string item;
+    std::string name;
+  } cases[] = {
+      {"Kaede", "Kaede"},
+      {"", ""},
+      {"\xEF\xBB\xBFKaede", "Kaede"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBF", ""},
+      {"Ka\xEF\xBB\xBF"
+       "ede",
+       "Ka\xEF\xBB\xBF"
+       "ede"},  // inside, it is part of the name
+  };
+  for (const auto& c : cases) EXPECT_EQ(characterName(c.item), c.name) << c.name;
 }
 
 }  // namespace

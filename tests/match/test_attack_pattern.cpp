@@ -43,8 +43,8 @@ AttackPattern sentinelPattern() {
 
 AttackPattern read(const std::string& text) {
   AttackPattern p = sentinelPattern();
-  const auto error = readAttackPattern(text, "test.pdm", p);
-  EXPECT_FALSE(error) << *error;
+  const auto problem = readAttackPattern(text, "test.pdm", p);
+  EXPECT_FALSE(problem) << problem->message();
   return p;
 }
 
@@ -118,6 +118,21 @@ TEST(ReadAttackPattern, CommaInARowShiftsTheLaterRows) {
   for (int slot = 70; slot <= 75; ++slot) expectUntouched(p, slot);  // the last line is item 15
 }
 
+// A comma at the end of a line ends the row there; the empty rest of the
+// line is the next row (its six cells write slot 0), and every later row
+// moves down the board by one.
+TEST(ReadAttackPattern, CommaAtALineEndMakesAnEmptyRow) {
+  const std::map<int, std::string> rows = {
+      {12, "R01 Y02 B03 G04 E05 r06,"}, {11, "G07 G08 G09 G10 G11 G12"}, {0, "R70 R71 R72 R73 R74 R75"}};
+  const AttackPattern p = read(fileText(rows));
+  expectSlot(p, 6, 12, 77);
+  expectSlot(p, 7, 8, 60);                                           // the next line became board row 10
+  for (int slot = 70; slot <= 75; ++slot) expectUntouched(p, slot);  // the last line is item 15
+
+  const AttackPattern named = read(fileText({{12, "R01 Y02 B03 G04 E05 r06"}}, "Name,"));
+  expectSlot(named, 1, 7, 66);  // the empty rest of the name line was board row 12
+}
+
 TEST(ReadAttackPattern, NameWithCommaNeedsQuotes) {
   const std::map<int, std::string> rows = {{12, "R01 Y02 B03 G04 E05 r06"}, {0, "R70 R71 R72 R73 R74 R75"}};
   const AttackPattern quoted = read(fileText(rows, "\"Bob, the Builder\""));
@@ -154,32 +169,61 @@ TEST(FnAttackFileReadFrom, RefusedFilesChangeNothing) {
     std::string entry;
     std::vector<std::string> messageParts;
   } cases[] = {
-      {makeCharacterEntry("Missing", "missing.pdm"), {"missing.pdm", "does not exist"}},
+      {makeCharacterEntry("Missing", "missing.pdm"), {"\"missing.pdm\": the file does not exist"}},
       {makeCharacterEntry("Short", "items13.pdm"), {"items13.pdm", "ends after 13 of its 14 items"}},
-      {makeCharacterEntry("Big", "slot79.pdm"), {"slot79.pdm", "board row 0, column 5", "slot 79"}},
+      {makeCharacterEntry("Big", "slot79.pdm"),
+       {"\"slot79.pdm\": line 14, character 21: the cell \"e79\" names slot 79, outside 0 to 78"}},
       {makeCharacterEntry("Negative", "slot_negative.pdm"), {"slot_negative.pdm", "slot -1"}},
       {makeCharacterEntry("Undecodable", "text_undecodable.txt"), {"text_undecodable.txt", "decoded"}},
-      {makeCharacterEntry("Long", "full.pdm_twenty-one_c"), {"longer than 20"}},
+      {makeCharacterEntry("Long", "full.pdm_twenty-one_c"), {"21 characters, more than 20"}},
       {makeCharacterEntry("Path", "../fixtures/full.pdm"), {"path separator"}},
       {makeCharacterEntry("Dots", ".."), {"folder"}},
-      {"No file part", {"empty"}},
+      {"No file part", {"names no file"}},
   };
   for (const auto& c : cases) {
     AttackPattern p = sentinelPattern();
-    const auto error = fnAttackFileReadFrom(kFixtures, c.entry, p);
-    ASSERT_TRUE(error.has_value()) << c.entry;
-    for (const auto& part : c.messageParts) EXPECT_NE(error->find(part), std::string::npos) << *error;
-    EXPECT_EQ(p.iAttackKoma, sentinelPattern().iAttackKoma) << *error;
-    EXPECT_EQ(p.iAttackKomaNo, sentinelPattern().iAttackKomaNo) << *error;
+    const auto problem = fnAttackFileReadFrom(kFixtures, c.entry, p);
+    ASSERT_TRUE(problem.has_value()) << c.entry;
+    const std::string message = problem->message();
+    for (const auto& part : c.messageParts) EXPECT_NE(message.find(part), std::string::npos) << message;
+    EXPECT_EQ(message.find(kFixtures), std::string::npos) << "names the bare file: " << message;
+    EXPECT_EQ(p.iAttackKoma, sentinelPattern().iAttackKoma) << message;
+    EXPECT_EQ(p.iAttackKomaNo, sentinelPattern().iAttackKomaNo) << message;
+  }
+}
+
+// A slot error names the line and character as an editor counts them,
+// whatever the line ends, a name spanning lines, or a comma inside a row.
+TEST(ReadAttackPattern, SlotErrorsSayWhereTheCellIsWritten) {
+  const std::string bad = "R01 R99 R03 R04 R05 R06";
+  std::string crlf = fileText({{0, bad}}, "\"Two\r\nlines\"");
+  for (std::size_t at = crlf.find('\n'); at != std::string::npos; at = crlf.find('\n', at + 2)) {
+    if (crlf[at - 1] != '\r') crlf.insert(at, "\r");
+  }
+  const struct {
+    const char* what;
+    std::string text;
+    std::string where;
+  } cases[] = {
+      {"bottom row", fileText({{0, bad}}), "line 14, character 5: the cell \"R99\" names slot 99"},
+      {"crlf, name on two lines", crlf, "line 15, character 5: the cell \"R99\""},
+      {"row after a comma", fileText({{12, "R01 Y02,R01 R99"}}), "line 2, character 13: the cell \"R99\""},
+      {"blanks before the row", fileText({{12, "  \tR01 R99"}}), "line 2, character 8: the cell \"R99\""},
+  };
+  for (const auto& c : cases) {
+    AttackPattern p;
+    const auto problem = readAttackPattern(c.text, "where.pdm", p);
+    ASSERT_TRUE(problem.has_value()) << c.what;
+    EXPECT_NE(problem->reason.find(c.where), std::string::npos) << c.what << ": " << problem->reason;
   }
 }
 
 TEST(ReadAttackPattern, RefusesTextsWithoutRows) {
   for (const std::string text : {"", "\n\n", "Name only\n"}) {
     AttackPattern p = sentinelPattern();
-    const auto error = readAttackPattern(text, "empty.pdm", p);
-    ASSERT_TRUE(error.has_value()) << text;
-    EXPECT_NE(error->find("empty.pdm"), std::string::npos) << *error;
+    const auto problem = readAttackPattern(text, "empty.pdm", p);
+    ASSERT_TRUE(problem.has_value()) << text;
+    EXPECT_EQ(problem->fileName, "empty.pdm");
     EXPECT_EQ(p.iAttackKomaNo, sentinelPattern().iAttackKomaNo);
   }
 }
@@ -194,13 +238,13 @@ TEST(SampleCharacters, NameEverySlotExactlyOnce) {
     const std::string fileName = file.path().filename().string();
     SCOPED_TRACE(fileName);
 
-    const DecodedText decoded = readTextFile(file.path().string());
-    ASSERT_TRUE(decoded.ok()) << decoded.error;
-    const auto name = ItemReader(decoded.text).next();
-    ASSERT_TRUE(name && !name->empty());
-    EXPECT_FALSE(characterEntryProblem(*name, fileName));
+    const FileResult<std::string> decoded = readTextFile(kCharacters, fileName);
+    ASSERT_TRUE(decoded.ok()) << decoded.problem->message();
+    const auto name = ItemReader(decoded.value).next();
+    ASSERT_TRUE(name && !name->text.empty());
+    EXPECT_FALSE(characterEntryProblem(name->text, fileName));
 
-    const std::string entry = makeCharacterEntry(*name, fileName);
+    const std::string entry = makeCharacterEntry(name->text, fileName);
     AttackPattern p = sentinelPattern();
     ASSERT_FALSE(fnAttackFileReadFrom(kCharacters, entry, p));
     std::set<int> cells;

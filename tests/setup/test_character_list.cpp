@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -39,16 +38,21 @@ class CharacterFolder : public ::testing::Test {
   void character(const std::string& fileName, const std::string& name) { write(fileName, name + "\nR01\n"); }
 
   std::string sPath() const { return folder_.string() + "/"; }
-  CharacterListing listing() const { return listCharacterFiles(sPath()); }
+  // The listing as the setup window runs it: every file through add().
+  CharacterList listing() const {
+    CharacterList list;
+    listCharacterFiles(sPath(), [&](const std::string& sMyFile) { list.add(sPath(), sMyFile); });
+    return list;
+  }
 
-  static std::vector<std::string> names(const CharacterListing& l) {
+  static std::vector<std::string> names(const CharacterList& l) {
     std::vector<std::string> out;
-    for (const CharacterFile& c : l.characters) out.push_back(c.name);
+    for (const CharacterFile& c : l.characters()) out.push_back(c.name);
     return out;
   }
-  static std::vector<std::string> fileNames(const CharacterListing& l) {
+  static std::vector<std::string> fileNames(const CharacterList& l) {
     std::vector<std::string> out;
-    for (const CharacterFile& c : l.characters) out.push_back(c.fileName);
+    for (const CharacterFile& c : l.characters()) out.push_back(c.fileName);
     return out;
   }
 
@@ -62,10 +66,10 @@ TEST_F(CharacterFolder, RowsFollowTheNamesNotTheFileNames) {
   character("m.pdm", "bob");
   character("z.pdm", "Amy");
   character("k.pdm", "Carl");
-  const CharacterListing l = listing();
+  const CharacterList l = listing();
   EXPECT_EQ(names(l), (Strings{"Amy", "bob", "Carl", "Zed"})) << "ASCII letters sort without regard to case";
   EXPECT_EQ(fileNames(l), (Strings{"z.pdm", "m.pdm", "k.pdm", "a.pdm"}));
-  EXPECT_TRUE(l.skipped.empty());
+  EXPECT_TRUE(l.skipped().empty());
 }
 
 // The entry of each row names that row's file, so a list position leads
@@ -74,7 +78,8 @@ TEST_F(CharacterFolder, EachEntryNamesItsOwnRowsFile) {
   character("a.pdm", "Zed");
   character("b.pdm", "うずまき");
   character("c.pdm", "Amy");
-  for (const CharacterFile& c : listing().characters) {
+  const CharacterList l = listing();
+  for (const CharacterFile& c : l.characters()) {
     SCOPED_TRACE(c.fileName);
     EXPECT_EQ(entryFileName(c.entry), c.fileName);
     EXPECT_EQ(characterSlice(c.entry, 0, countCharacters(c.name)), c.name);
@@ -107,48 +112,50 @@ TEST_F(CharacterFolder, EqualNamesGoByFileName) {
 }
 
 // The rows stand as the padded entries would sort: a blank before every
-// other character a name holds.
+// other character a name holds, ASCII letters without regard to case,
+// other characters by their UTF-8 bytes.
 TEST_F(CharacterFolder, RowsStandInTheOrderOfTheirEntries) {
   const Strings all{"Ann",  "Ann Marie", "Ann-Marie", "Ann!",  "ann marie",
                     "Anna", "An",        "かえで",    "Kaede", "う"};
   for (std::size_t i = 0; i < all.size(); ++i) character("f" + std::to_string(i) + ".pdm", all[i]);
-  const CharacterListing l = listing();
-  ASSERT_EQ(l.characters.size(), all.size());
-  auto folded = [](std::string s) {
-    for (char& ch : s) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-    return s;
-  };
-  for (std::size_t i = 1; i < l.characters.size(); ++i) {
-    SCOPED_TRACE(l.characters[i].name);
-    EXPECT_LT(folded(l.characters[i - 1].entry), folded(l.characters[i].entry));
-  }
+  EXPECT_EQ(names(listing()), (Strings{"An", "Ann", "Ann Marie", "ann marie", "Ann!", "Ann-Marie", "Anna",
+                                       "Kaede", "う", "かえで"}));
+  EXPECT_EQ(fileNames(listing()), (Strings{"f6.pdm", "f0.pdm", "f1.pdm", "f4.pdm", "f3.pdm", "f2.pdm",
+                                           "f5.pdm", "f8.pdm", "f9.pdm", "f7.pdm"}))
+      << "equal names go by file name";
 }
 
-// The file system gives the files in any order; every order gives the same rows.
-TEST(SortedPosition, TheListDoesNotDependOnTheOrderFilesComeIn) {
-  std::vector<CharacterFile> files{
-      {"Zed", "a.pdm", ""}, {"Amy", "z.pdm", ""}, {"Same", "c.pdm", ""}, {"Same", "b.pdm", ""}};
-  std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.fileName < b.fileName; });
-  std::vector<std::string> first;
+// The file system gives the files in any order; every order gives the same
+// rows, and the row add() reports is where the setup window inserts the
+// new row into its lists.
+TEST_F(CharacterFolder, EveryOrderTheFilesComeInGivesTheSameRows) {
+  character("a.pdm", "Zed");
+  character("z.pdm", "Amy");
+  character("c.pdm", "Same");
+  character("b.pdm", "Same");
+  Strings files{"a.pdm", "b.pdm", "c.pdm", "z.pdm"};
   do {
-    std::vector<CharacterFile> listed;
-    for (const CharacterFile& f : files) listed.insert(listed.begin() + sortedPosition(listed, f), f);
-    std::vector<std::string> order;
-    for (const CharacterFile& f : listed) order.push_back(f.fileName);
-    if (first.empty()) first = order;
-    ASSERT_EQ(order, first);
-  } while (std::next_permutation(files.begin(), files.end(),
-                                 [](const auto& a, const auto& b) { return a.fileName < b.fileName; }));
-  EXPECT_EQ(first, (Strings{"z.pdm", "b.pdm", "c.pdm", "a.pdm"}));
+    SCOPED_TRACE(files[0] + " " + files[1] + " " + files[2] + " " + files[3]);
+    CharacterList list;
+    Strings rows;  // what the setup window's lists hold
+    for (const std::string& f : files) {
+      const auto row = list.add(sPath(), f);
+      ASSERT_TRUE(row.has_value());
+      ASSERT_LE(*row, rows.size());
+      rows.insert(rows.begin() + static_cast<std::ptrdiff_t>(*row), f);
+    }
+    EXPECT_EQ(rows, (Strings{"z.pdm", "b.pdm", "c.pdm", "a.pdm"}));
+    EXPECT_EQ(fileNames(list), rows);
+  } while (std::next_permutation(files.begin(), files.end()));
 }
 
 TEST_F(CharacterFolder, SixtyCharacterNameFillsTheEntryUpToTheFileName) {
   std::string sixty;
   for (int i = 0; i < 60; ++i) sixty += "あ";  // 180 bytes, 60 characters
   character("long.pdm", sixty);
-  const CharacterListing l = listing();
-  ASSERT_EQ(l.characters.size(), 1u);
-  const std::string& entry = l.characters[0].entry;
+  const CharacterList l = listing();
+  ASSERT_EQ(l.characters().size(), 1u);
+  const std::string& entry = l.characters()[0].entry;
   EXPECT_EQ(entry, sixty + "long.pdm") << "no blanks between name and file name";
   EXPECT_EQ(characterSlice(entry, 60, 20), "long.pdm");
   EXPECT_EQ(entryFileName(entry), "long.pdm");
@@ -157,9 +164,9 @@ TEST_F(CharacterFolder, SixtyCharacterNameFillsTheEntryUpToTheFileName) {
 TEST_F(CharacterFolder, TwentyCharacterFileNameIsFoundAgainWhole) {
   character("abcdefghijklmnop.pdm", "Twenty");                // 20 characters
   character("かえでかえでかえでかえでかえでか.pdm", "Kana");  // 20 characters, 52 bytes
-  const CharacterListing l = listing();
-  ASSERT_EQ(l.characters.size(), 2u);
-  for (const CharacterFile& c : l.characters) EXPECT_EQ(entryFileName(c.entry), c.fileName);
+  const CharacterList l = listing();
+  ASSERT_EQ(l.characters().size(), 2u);
+  for (const CharacterFile& c : l.characters()) EXPECT_EQ(entryFileName(c.entry), c.fileName);
 }
 
 // Each file that cannot be listed is left out with a reason that a message
@@ -172,29 +179,68 @@ TEST_F(CharacterFolder, FilesThatCannotBeListedAreSkippedWithAReason) {
   };
   const std::string sixtyOne(61, 'N');
   const std::vector<Case> cases{
-      {"longname.pdm", sixtyOne + "\n", "61 characters"},
+      {"longname.pdm", sixtyOne + "\n", "(61 characters) is longer than 60"},
       {"abcdefghijklmnopq.pdm", "Fine name\n", "21 characters"},
       {"empty.pdm", "", "no character name"},
       {"blank.pdm", "   \n\t\n", "no character name"},
-      {"comma.pdm", ",R01\n", "no character name"},
+      {"marks.pdm", "\xEF\xBB\xBF\xEF\xBB\xBF", "no character name"},
       {"garbled.pdm", "abc\x80\xa0\xfd\n", "cannot be decoded"},
       {"halfutf16.pdm", "\xFF\xFE\x41", "not valid UTF-16"},
+      {"binary.pdm", std::string(4096, '\0'), "not a text file"},
   };
   for (const Case& c : cases) write(c.fileName, c.bytes);
   character("good.pdm", "Good");
 
-  const CharacterListing l = listing();
+  const CharacterList l = listing();
   EXPECT_EQ(names(l), (Strings{"Good"}));
-  ASSERT_EQ(l.skipped.size(), cases.size());
+  ASSERT_EQ(l.skipped().size(), cases.size());
   for (const Case& c : cases) {
     SCOPED_TRACE(c.fileName);
-    const auto it = std::find_if(l.skipped.begin(), l.skipped.end(),
-                                 [&](const SkippedFile& s) { return s.fileName == c.fileName; });
-    ASSERT_NE(it, l.skipped.end());
+    const auto it = std::find_if(l.skipped().begin(), l.skipped().end(),
+                                 [&](const FileProblem& s) { return s.fileName == c.fileName; });
+    ASSERT_NE(it, l.skipped().end());
     EXPECT_NE(it->reason.find(c.reasonHas), std::string::npos) << it->reason;
-    EXPECT_EQ(it->reason.find(folder_.string()), std::string::npos)
+    EXPECT_EQ(it->message().find(folder_.string()), std::string::npos)
         << "the line names the file, not the path";
   }
+}
+
+// The first item may be empty: the character is listed, with an empty
+// name. Only a file with no first item at all is left out (above).
+TEST_F(CharacterFolder, AnEmptyFirstItemIsAnEmptyName) {
+  write("comma.pdm", ",R01\n");
+  write("quotes.pdm", "\"\"\nR01\n");
+  write("blanks.pdm", "   ,R01\n");
+  character("good.pdm", "Good");
+  const CharacterList l = listing();
+  EXPECT_TRUE(l.skipped().empty()) << l.skipped()[0].message();
+  ASSERT_EQ(names(l), (Strings{"", "", "", "Good"}));
+  EXPECT_EQ(fileNames(l), (Strings{"blanks.pdm", "comma.pdm", "quotes.pdm", "good.pdm"}));
+  EXPECT_EQ(l.characters()[1].entry, std::string(60, ' ') + "comma.pdm");
+}
+
+// A file converted twice begins with two byte-order marks. Its name holds
+// neither, so its entry is exactly the name, the blanks and the file name,
+// and names this file, not the one whose file name lacks its first letter.
+TEST_F(CharacterFolder, ANameNeverCarriesAByteOrderMark) {
+  write("xchecker.pdm",
+        "\xEF\xBB\xBF\xEF\xBB\xBF"
+        "Xavier\nR01\n");
+  write("quoted.pdm", "\"\xEF\xBB\xBFQuinn\"\nR01\n");
+  character("checker.pdm", "Checker");
+  const CharacterList l = listing();
+  ASSERT_EQ(names(l), (Strings{"Checker", "Quinn", "Xavier"}));
+  EXPECT_EQ(l.characters()[2].entry, "Xavier" + std::string(54, ' ') + "xchecker.pdm");
+  EXPECT_EQ(l.characters()[1].entry, "Quinn" + std::string(55, ' ') + "quoted.pdm");
+}
+
+// However long the first line, the reason quotes only its start.
+TEST_F(CharacterFolder, AHugeNameGivesAShortReason) {
+  write("huge.pdm", std::string(8u << 20, 'a') + "\nR01\n");
+  const CharacterList l = listing();
+  ASSERT_EQ(l.skipped().size(), 1u);
+  EXPECT_LT(l.skipped()[0].message().size(), 150u) << l.skipped()[0].message().substr(0, 300);
+  EXPECT_NE(l.skipped()[0].reason.find("(8388608 characters)"), std::string::npos);
 }
 
 TEST_F(CharacterFolder, NamesAreReadInEveryEncodingCharacterFilesComeIn) {
@@ -204,9 +250,9 @@ TEST_F(CharacterFolder, NamesAreReadInEveryEncodingCharacterFilesComeIn) {
   write("utf16.pdm", std::string("\xFF\xFE"
                                  "C\0a\0t\0\n\0",
                                  10));
-  const CharacterListing l = listing();
+  const CharacterList l = listing();
   EXPECT_EQ(names(l), (Strings{"Cat", "Tall Tower", "うずまき", "かえで"}));
-  for (const CharacterFile& c : l.characters) {
+  for (const CharacterFile& c : l.characters()) {
     SCOPED_TRACE(c.fileName);
     EXPECT_EQ(countCharacters(c.entry), 60 + countCharacters(c.fileName))
         << "padded by characters, not bytes";
@@ -224,30 +270,50 @@ TEST_F(CharacterFolder, OnlyRegularFilesEndingInPdmInAnyCaseAreCharacterFiles) {
   fs::create_symlink(folder_ / "missing.pdm", folder_ / "dangling.pdm");
   EXPECT_EQ(findPdmFiles(sPath()), (Strings{"Mixed.Pdm", "UPPER.PDM", "lower.pdm"}));
   EXPECT_EQ(names(listing()), (Strings{"Lower", "Mixed", "Upper"}));
-  EXPECT_TRUE(listing().skipped.empty());
+  EXPECT_TRUE(listing().skipped().empty());
 }
 
 TEST_F(CharacterFolder, NoCharacterFileGivesAnEmptyListing) {
   character("readme.txt", "Not a character");
-  EXPECT_TRUE(listing().characters.empty());
-  EXPECT_TRUE(listing().skipped.empty());
-  EXPECT_TRUE(listCharacterFiles(sPath() + "no such folder/").characters.empty());
+  EXPECT_TRUE(listing().empty());
+  EXPECT_TRUE(listing().skipped().empty());
+  Strings offered;
+  listCharacterFiles(sPath() + "no such folder/", [&](const std::string& f) { offered.push_back(f); });
+  EXPECT_TRUE(offered.empty());
 }
 
 TEST(CharacterMessages, NameEverySkippedFileAndTheFolder) {
-  const std::vector<SkippedFile> skipped{{"a.pdm", "the file holds no character name"},
+  const std::vector<FileProblem> skipped{{"a.pdm", "the file holds no character name"},
                                          {"b.pdm", "the text cannot be decoded"}};
   const std::string warning = skippedFilesMessage(skipped);
-  EXPECT_NE(warning.find("a.pdm: the file holds no character name\n"), std::string::npos);
-  EXPECT_NE(warning.find("b.pdm: the text cannot be decoded\n"), std::string::npos);
+  EXPECT_NE(warning.find("\n\"a.pdm\": the file holds no character name\n"), std::string::npos) << warning;
+  EXPECT_NE(warning.find("\n\"b.pdm\": the text cannot be decoded\n"), std::string::npos) << warning;
 
   const std::string none = noCharacterMessage("/games/tavro/", {});
-  EXPECT_NE(none.find("/games/tavro/"), std::string::npos);
+  EXPECT_NE(none.find("\"/games/tavro/\""), std::string::npos);
   EXPECT_NE(none.find("*.pdm"), std::string::npos);
   EXPECT_NE(none.find("beside the program"), std::string::npos);
   EXPECT_EQ(none.find("a.pdm"), std::string::npos);
-  EXPECT_NE(noCharacterMessage("/games/tavro/", skipped).find("b.pdm: the text cannot be decoded"),
+  EXPECT_NE(noCharacterMessage("/games/tavro/", skipped).find("\"b.pdm\": the text cannot be decoded"),
             std::string::npos);
+}
+
+// Many files left out: the first ten are named, the rest counted, so the
+// message fits on the screen.
+TEST(CharacterMessages, NameTenFilesAndCountTheRest) {
+  for (const std::size_t count : {10u, 11u, 25u}) {
+    SCOPED_TRACE(count);
+    std::vector<FileProblem> skipped;
+    for (std::size_t i = 0; i < count; ++i) skipped.push_back({"f" + std::to_string(i) + ".pdm", "broken"});
+    for (const std::string& message : {skippedFilesMessage(skipped), noCharacterMessage("/x/", skipped)}) {
+      EXPECT_NE(message.find("\"f9.pdm\": broken"), std::string::npos);
+      EXPECT_EQ(message.find("\"f10.pdm\""), std::string::npos);
+      const std::size_t more = count - 10;
+      const std::string rest =
+          more == 1 ? "and 1 more file\n" : "and " + std::to_string(more) + " more files\n";
+      EXPECT_EQ(message.find(rest) != std::string::npos, more > 0) << message;
+    }
+  }
 }
 
 }  // namespace

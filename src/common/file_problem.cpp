@@ -1,0 +1,102 @@
+// How a reader says that a file cannot be used, and how a message shows a
+// piece of what the file holds.
+#include "common/file_problem.h"
+
+#include <cstdint>
+
+namespace tavro {
+
+namespace {
+
+constexpr char32_t kNotUtf8 = 0xFFFFFFFF;
+
+// The code point that starts at `at`, and how many bytes it takes; a byte
+// that starts no well-formed UTF-8 sequence is kNotUtf8, one byte long.
+std::pair<char32_t, std::size_t> codePointAt(std::string_view s, std::size_t at) {
+  const auto c = static_cast<unsigned char>(s[at]);
+  if (c < 0x80) return {c, 1};
+  std::size_t extra = 0;
+  char32_t cp = 0;
+  char32_t least = 0;
+  if (c >= 0xC2 && c <= 0xDF) {
+    extra = 1, cp = c & 0x1F, least = 0x80;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    extra = 2, cp = c & 0x0F, least = 0x800;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    extra = 3, cp = c & 0x07, least = 0x10000;
+  } else {
+    return {kNotUtf8, 1};
+  }
+  if (s.size() - at <= extra) return {kNotUtf8, 1};
+  for (std::size_t k = 1; k <= extra; ++k) {
+    const auto t = static_cast<unsigned char>(s[at + k]);
+    if ((t & 0xC0) != 0x80) return {kNotUtf8, 1};
+    cp = (cp << 6) | (t & 0x3F);
+  }
+  if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {kNotUtf8, 1};
+  return {cp, extra + 1};
+}
+
+// Characters that show nothing, move the text about or end a line.
+bool isInvisible(char32_t cp) {
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xAD || cp == 0x34F || cp == 0x61C ||
+         cp == 0x180E || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202E) ||
+         (cp >= 0x2060 && cp <= 0x206F) || cp == 0xFEFF || (cp >= 0xFFF9 && cp <= 0xFFFB) || cp == 0xFFFE ||
+         cp == 0xFFFF || (cp >= 0xE0000 && cp <= 0xE007F);
+}
+
+std::string hex(std::uint32_t value, int digits) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  while (value > 0 || digits > 0) {
+    out.insert(out.begin(), kDigits[value % 16]);
+    value /= 16;
+    --digits;
+  }
+  return out;
+}
+
+// The escape that shows one character or stray byte; empty when it shows
+// as itself.
+std::string escaped(std::string_view bytes, char32_t cp) {
+  if (cp == kNotUtf8) return "\\x" + hex(static_cast<unsigned char>(bytes[0]), 2);
+  if (cp == U'\n') return "\\n";
+  if (cp == U'\r') return "\\r";
+  if (cp == U'\t') return "\\t";
+  if (isInvisible(cp)) return "\\u{" + hex(cp, 4) + "}";
+  return {};
+}
+
+}  // namespace
+
+std::string FileProblem::message() const {
+  if (fileName.empty()) return reason;
+  return quoteForMessage(fileName) + ": " + reason;
+}
+
+std::string quoteForMessage(std::string_view text, std::size_t width) {
+  std::string out = "\"";
+  std::size_t used = 0;  // characters shown so far
+  std::size_t length = 0;
+  bool cut = false;
+  for (std::size_t at = 0; at < text.size();) {
+    const auto [cp, size] = codePointAt(text, at);
+    ++length;
+    if (!cut) {
+      const std::string_view bytes = text.substr(at, size);
+      const std::string escape = escaped(bytes, cp);
+      const std::size_t pieceWidth = escape.empty() ? 1 : escape.size();
+      if (used + pieceWidth > width) {
+        cut = true;
+      } else {
+        out += escape.empty() ? std::string(bytes) : escape;
+        used += pieceWidth;
+      }
+    }
+    at += size;
+  }
+  if (!cut) return out + "\"";
+  return out + "…\" (" + std::to_string(length) + " characters)";
+}
+
+}  // namespace tavro
