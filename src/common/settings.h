@@ -25,6 +25,15 @@ inline constexpr int kDefaultHumanSpeedStep = 4;
 constexpr int computerMoveInterval(int step) { return step == kStoppedSpeedStep ? 0 : step * 300; }
 constexpr int humanDropInterval(int step) { return step == kStoppedSpeedStep ? 0 : step * 1000; }
 
+// What the setup window's START hands to the match besides the settings
+// above: the chosen names (lblCharacter) and the speed steps (hscSpeed),
+// indexed like those controls by setup column, 0 the right column (the
+// computer) and 1 the left (the human).
+struct StartChoices {
+  std::array<std::string, 2> names;
+  std::array<int, 2> speedSteps{kDefaultComputerSpeedStep, kDefaultHumanSpeedStep};
+};
+
 // What the match reads from the setup window's controls while it runs: the
 // special-ball switches and the character list entries.
 class SetupControls {

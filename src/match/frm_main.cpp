@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -22,10 +21,6 @@ namespace tavro {
 namespace {
 
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-QRect pixelRect(const TwipsRect& r) {
-  return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
-}
 
 Qt::Alignment alignmentOf(TextAlign align) {
   switch (align) {
@@ -59,14 +54,6 @@ QImage makePlate() {
     }
   }
   return plate;
-}
-
-// Qt reads "[*]" in a title as the modified marker; a doubled one shows as
-// itself, so a character name keeps its text.
-QString literalTitle(const std::string& title) {
-  QString t = QString::fromStdString(title);
-  t.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  return t;
 }
 
 }  // namespace
@@ -214,18 +201,8 @@ void frmMain::showWindow() {
 
 void frmMain::hideWindow() { hide(); }
 
-void frmMain::setTitle(const std::string& title) { setWindowTitle(literalTitle(title)); }
-
-void frmMain::showSetupWindow() {
-  if (showSetupWindow_) showSetupWindow_();
-}
-
-void frmMain::reportError(const std::string& message) {
-  if (reportError_) {
-    reportError_(message);
-    return;
-  }
-  QMessageBox::warning(this, QStringLiteral("Tavro Sprovel!"), QString::fromStdString(message));
+void frmMain::setTitle(const std::string& title) {
+  setWindowTitle(literalTitle(QString::fromStdString(title)));
 }
 
 void frmMain::paintEvent(QPaintEvent* event) {

@@ -90,8 +90,8 @@ TEST_F(NewMatchTest, RefusedCharacterFileChangesNothing) {
   screen.shown = false;
 
   EXPECT_FALSE(engine.fnInitialize());
-  ASSERT_EQ(screen.errors.size(), 1u);
-  EXPECT_NE(screen.errors[0].find("missing.pdm"), std::string::npos) << screen.errors[0];
+  ASSERT_EQ(fileProblems.size(), 1u);
+  EXPECT_NE(fileProblems[0].find("missing.pdm"), std::string::npos) << fileProblems[0];
   EXPECT_EQ(state().iField[0][3], kBlue);
   EXPECT_EQ(state().attack[1].iAttackKomaNo, before.attack[1].iAttackKomaNo);
   EXPECT_FALSE(screen.shown);
@@ -101,7 +101,7 @@ TEST_F(NewMatchTest, NoDropRunsWhileARefusalIsReported) {
   // The first START: the drop timer is on as designed, with its interval set.
   timer(3).setInterval(1000);
   setup.entries[0] = makeCharacterEntry("Gone", "missing.pdm");
-  screen.onError = [&] {
+  whileReported = [&] {
     timer(1).tick();
     timer(3).tick();
   };
@@ -130,10 +130,11 @@ TEST_F(NewMatchTest, MenuStopsEveryTimerAndKeepsTheMatch) {
   state().iField[0][0] = kRed;
   state().bTurnRunning[1] = true;
   engine.onCmdCFGClick();
-  EXPECT_EQ(screen.setupShown, 0) << "ignored during a turn";
+  EXPECT_EQ(menuRequests, 0) << "ignored during a turn";
   state().bTurnRunning[1] = false;
   engine.onCmdCFGClick();
-  EXPECT_EQ(screen.setupShown, 1);
+  EXPECT_EQ(menuRequests, 1);
+  EXPECT_TRUE(matchShownAtMenuRequest) << "the setup window shows before the match window hides";
   EXPECT_FALSE(screen.shown);
   EXPECT_FALSE(timer(1).enabled() || timer(2).enabled() || timer(3).enabled());
   EXPECT_EQ(state().iField[0][0], kRed);
