@@ -15,6 +15,7 @@
 #include "common/qt_fonts.h"
 #include "common/qt_window.h"
 #include "match/frm_main_layout.h"
+#include "match/match_state.h"
 
 namespace tavro {
 
@@ -133,7 +134,7 @@ void frmMain::connectEvents() {
   connect(button(Ctl::cmdCFG, 0), &QAbstractButton::clicked, this, [this] {
     if (input_) input_->onCmdCFGClick();
   });
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < kPlayers; ++k) {
     connect(button(Ctl::cmdComeOn, k), &QAbstractButton::clicked, this, [this, k] {
       if (input_) input_->onCmdComeOnClick(k);
     });

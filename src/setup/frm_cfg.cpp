@@ -22,11 +22,8 @@ namespace tavro {
 
 namespace {
 
-constexpr int kDefaultShellRatio = 3;
-constexpr int kDefaultVanishCount = 4;
-
 // Words of the speed steps 1 to 5.
-constexpr std::array<const char*, 5> kSpeedWords{"超速", "速い", "普通", "遅い", "停止"};
+constexpr std::array<const char*, kSpeedSteps> kSpeedWords{"超速", "速い", "普通", "遅い", "停止"};
 
 QString speedWord(int step) {
   if (step < 1 || step > static_cast<int>(kSpeedWords.size())) return {};
@@ -56,7 +53,7 @@ frmCFG::frmCFG(std::string folder, MessageReporter report)
 frmCFG::~frmCFG() = default;
 
 void frmCFG::connectEvents() {
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < kSetupColumns; ++k) {
     connect(w_.hscKodama[k], &QScrollBar::valueChanged, this, [this, k] { onKodamaChange(k); });
     connect(w_.hscSpeed[k], &QScrollBar::valueChanged, this, [this, k] { onSpeedChange(k); });
     QListWidget* list = w_.lstCharacter[k];
@@ -174,7 +171,7 @@ void frmCFG::cmdStartClick() {
   settings_.iCharacter[1] = static_cast<std::int16_t>(w_.lstCharacter[1]->currentRow());
   hide();
   StartChoices choices;
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < kSetupColumns; ++k) {
     choices.names[k] = w_.lblCharacter[k]->text().toStdString();
     choices.speedSteps[k] = w_.hscSpeed[k]->value();
   }

@@ -16,6 +16,7 @@
 #include "common/colour.h"
 #include "common/qt_fonts.h"
 #include "common/qt_window.h"
+#include "common/settings.h"
 
 namespace tavro {
 
@@ -28,7 +29,6 @@ constexpr double kTitlePoints = 48;
 constexpr double kTextPoints = 9;
 constexpr double kNamePoints = 12;
 constexpr double kCheckPoints = 8.25;
-constexpr int kSpeedSteps = 5;
 constexpr int kMaxShellRatio = 7;
 constexpr int kDesignBarValue = 3;
 constexpr int kBarPageStep = 3;
