@@ -39,8 +39,9 @@ Application::Match& Application::matchLoaded() {
   m.window.setInput(&m.engine);
   attachComputerPlayer(m.engine);
   m.engine.setMenuRequest([this] { setup_.showAgain(); });
-  m.engine.setFileProblemReport(
-      [this](const std::string& text) { platform_.report(MessageKind::Warning, text); });
+  m.engine.setFileProblemReport([this](const std::string& text) {
+    if (platform_.report) platform_.report(MessageKind::Warning, text);
+  });
   m.window.centreOnScreen();
   m.engine.load();
   return m;
@@ -50,7 +51,7 @@ void Application::start(const StartChoices& choices) { matchLoaded().engine.star
 
 void Application::quit() {
   if (match_) match_->window.close();
-  platform_.endProgram();
+  if (platform_.endProgram) platform_.endProgram();
 }
 
 }  // namespace tavro
