@@ -33,8 +33,6 @@ class CanvasScreen final : public MatchScreen {
   void hideWindow() override {}
   void setTitle(const std::string&) override {}
   Canvas& canvas() override { return canvas_; }
-  void showSetupWindow() override {}
-  void reportError(const std::string&) override {}
 
  private:
   Canvas& canvas_;

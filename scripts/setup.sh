@@ -3,20 +3,25 @@
 # then configures and builds. Sourced, not run.
 
 TAVRO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-TAVRO_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev libgtest-dev libbenchmark-dev
-                fonts-ipafont-gothic xvfb xauth)
+# What the game needs to build and run; the tests and benchmarks need more.
+TAVRO_GAME_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic)
+TAVRO_TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
 
+# tavro_missing_packages PACKAGE...
 tavro_missing_packages() {
   local missing=() p
-  for p in "${TAVRO_PACKAGES[@]}"; do
+  for p in "$@"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
   echo "${missing[@]}"
 }
 
+# tavro_install_packages [PACKAGE...]: with no names, everything the game,
+# the tests and the benchmarks need.
 tavro_install_packages() {
+  [ $# -eq 0 ] && set -- "${TAVRO_GAME_PACKAGES[@]}" "${TAVRO_TEST_PACKAGES[@]}"
   local missing
-  missing=$(tavro_missing_packages)
+  missing=$(tavro_missing_packages "$@")
   [ -z "$missing" ] && return 0
   echo "Installing: $missing"
   local sudo=""
@@ -34,9 +39,10 @@ tavro_install_packages() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing || exit 1
 }
 
-# tavro_build DIR [cmake options...]
+# tavro_build DIR TARGET [cmake options...]: TARGET "all" builds everything
+# the options switch on.
 tavro_build() {
-  local dir="$1"; shift
+  local dir="$1" target="$2"; shift 2
   cmake -S "$TAVRO_ROOT" -B "$TAVRO_ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || exit 1
-  cmake --build "$TAVRO_ROOT/$dir" -j "$(nproc)" || exit 1
+  cmake --build "$TAVRO_ROOT/$dir" --target "$target" -j "$(nproc)" || exit 1
 }

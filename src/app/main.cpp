@@ -1,19 +1,18 @@
-// Tavro Sprovel!: opens the setup window, from which every match starts.
+// Tavro Sprovel!: the setup window, from which every match starts, over
+// Qt's platform.
 #include <QApplication>
 
+#include "app/application.h"
 #include "common/qt_fonts.h"
-#include "opponent/computer_player.h"
-#include "setup/frm_cfg.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  QApplication qt(argc, argv);
   tavro::installFontSubstitutes();
-
-  tavro::SetupEnvironment environment;
-  environment.engineCreated = [](tavro::MatchEngine& engine) { tavro::attachComputerPlayer(engine); };
-  tavro::frmCFG setup(std::move(environment));
+  // Both windows, the engine and the computer player, on Qt's pump, clock,
+  // timers and message boxes; the character files lie beside the program.
+  tavro::Application game(QCoreApplication::applicationDirPath().toStdString(), tavro::qtProgramPlatform());
   // Without a character there is nothing to play; the user has been told.
-  if (!setup.load()) return 1;
-  setup.show();
-  return app.exec();
+  if (!game.load()) return 1;
+  game.show();
+  return qt.exec();
 }

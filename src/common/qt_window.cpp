@@ -1,4 +1,5 @@
-// What both windows share: centring on the screen by the outer size.
+// What both windows share: centring on the screen by the outer size, places
+// in pixels, and titles shown as given.
 #include "common/qt_window.h"
 
 #include <QScreen>
@@ -13,6 +14,16 @@ void centreOnScreen(QWidget& window) {
   const QSize outer = window.frameGeometry().size();
   window.move(area.left() + (area.width() - outer.width()) / 2,
               area.top() + (area.height() - outer.height()) / 2);
+}
+
+QRect pixelRect(const TwipsRect& r) {
+  return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+}
+
+QString literalTitle(const QString& title) {
+  QString t = title;
+  t.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+  return t;
 }
 
 }  // namespace tavro

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 
@@ -16,16 +15,13 @@
 #include "common/qt_fonts.h"
 #include "common/qt_window.h"
 #include "match/frm_main_layout.h"
+#include "match/match_state.h"
 
 namespace tavro {
 
 namespace {
 
 QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
-
-QRect pixelRect(const TwipsRect& r) {
-  return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
-}
 
 Qt::Alignment alignmentOf(TextAlign align) {
   switch (align) {
@@ -59,14 +55,6 @@ QImage makePlate() {
     }
   }
   return plate;
-}
-
-// Qt reads "[*]" in a title as the modified marker; a doubled one shows as
-// itself, so a character name keeps its text.
-QString literalTitle(const std::string& title) {
-  QString t = QString::fromStdString(title);
-  t.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  return t;
 }
 
 }  // namespace
@@ -146,7 +134,7 @@ void frmMain::connectEvents() {
   connect(button(Ctl::cmdCFG, 0), &QAbstractButton::clicked, this, [this] {
     if (input_) input_->onCmdCFGClick();
   });
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < kPlayers; ++k) {
     connect(button(Ctl::cmdComeOn, k), &QAbstractButton::clicked, this, [this, k] {
       if (input_) input_->onCmdComeOnClick(k);
     });
@@ -214,18 +202,8 @@ void frmMain::showWindow() {
 
 void frmMain::hideWindow() { hide(); }
 
-void frmMain::setTitle(const std::string& title) { setWindowTitle(literalTitle(title)); }
-
-void frmMain::showSetupWindow() {
-  if (showSetupWindow_) showSetupWindow_();
-}
-
-void frmMain::reportError(const std::string& message) {
-  if (reportError_) {
-    reportError_(message);
-    return;
-  }
-  QMessageBox::warning(this, QStringLiteral("Tavro Sprovel!"), QString::fromStdString(message));
+void frmMain::setTitle(const std::string& title) {
+  setWindowTitle(literalTitle(QString::fromStdString(title)));
 }
 
 void frmMain::paintEvent(QPaintEvent* event) {

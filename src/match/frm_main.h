@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QWidget>
 #include <array>
-#include <functional>
 #include <string>
 
 #include "common/qt_canvas.h"
@@ -29,8 +28,6 @@ class frmMain : public QWidget, public MatchScreen {
 
   // Where the window's events go; null drops them.
   void setInput(MatchInput* input) { input_ = input; }
-  void setShowSetupWindow(std::function<void()> show) { showSetupWindow_ = std::move(show); }
-  void setErrorReporter(std::function<void(const std::string&)> report) { reportError_ = std::move(report); }
 
   // Centres the window, frame included, on its screen.
   void centreOnScreen();
@@ -50,9 +47,6 @@ class frmMain : public QWidget, public MatchScreen {
   void setTitle(const std::string& title) override;
   Canvas& canvas() override { return canvas_; }
 
-  void showSetupWindow() override;
-  void reportError(const std::string& message) override;
-
  protected:
   void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -71,8 +65,6 @@ class frmMain : public QWidget, public MatchScreen {
   QImageCanvas canvas_;
   std::array<QWidget*, kControlSlots> controls_{};
   MatchInput* input_ = nullptr;
-  std::function<void()> showSetupWindow_;
-  std::function<void(const std::string&)> reportError_;
 };
 
 }  // namespace tavro

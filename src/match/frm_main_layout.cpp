@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "match/match_state.h"
+
 namespace tavro {
 
 namespace {
@@ -17,6 +19,12 @@ constexpr bool kItalic = true;
 constexpr bool kUpright = false;
 constexpr bool kShown = true;
 constexpr bool kHidden = false;
+
+// The statistics panel: rows 240 twips apart from its top, each label 255
+// twips high.
+constexpr int kStatTop = 6000;
+constexpr int kStatRowStep = 240;
+constexpr int kStatRowHeight = 255;
 
 std::string indexedName(const std::string& name, int index) {
   return name + "(" + std::to_string(index) + ")";
@@ -56,16 +64,16 @@ ControlLayout widget(ControlKind kind, std::string name, std::optional<Ctl> ctl,
 // The statistics panel: bordered labels in the toolkit's font, captions
 // right-aligned beside their values.
 ControlLayout statCaption(std::string name, int left, int top, std::string caption) {
-  ControlLayout c =
-      widget(ControlKind::Label, std::move(name), std::nullopt, 0, {left, top, 615, 255}, std::move(caption));
+  ControlLayout c = widget(ControlKind::Label, std::move(name), std::nullopt, 0,
+                           {left, top, 615, kStatRowHeight}, std::move(caption));
   c.align = TextAlign::Right;
   c.border = true;
   return c;
 }
 
 ControlLayout statValue(const std::string& name, Ctl ctl, int index, int left, int top, int width = 735) {
-  ControlLayout c =
-      widget(ControlKind::Label, indexedName(name, index), ctl, index, {left, top, width, 255}, "0");
+  ControlLayout c = widget(ControlKind::Label, indexedName(name, index), ctl, index,
+                           {left, top, width, kStatRowHeight}, "0");
   c.align = TextAlign::Left;
   c.border = true;
   return c;
@@ -130,8 +138,9 @@ void addHiddenPanel(std::vector<ControlLayout>& t) {
 
   constexpr int kLeftCaptions = 3960, kRightCaptions = 6240;
   constexpr std::array<int, 2> kLeftValues{4560, 5280}, kRightValues{6840, 7560};
-  t.push_back(statCaption("Label13", kLeftCaptions, 6000, "落下"));
-  for (int k = 0; k < 2; ++k) t.push_back(statValue("lblOtitaKazu", lblOtitaKazu, k, kLeftValues[k], 6000));
+  t.push_back(statCaption("Label13", kLeftCaptions, kStatTop, "落下"));
+  for (int k = 0; k < kPlayers; ++k)
+    t.push_back(statValue("lblOtitaKazu", lblOtitaKazu, k, kLeftValues[k], kStatTop));
 
   // Chains of 1 to 8 links under the fall counts, 9 to 16 in a second column.
   static const std::array<const char*, 16> kCaptionNames{
@@ -142,10 +151,10 @@ void addHiddenPanel(std::vector<ControlLayout>& t) {
       "９連鎖", "10連鎖", "11連鎖", "12連鎖", "13連鎖", "14連鎖", "15連鎖", "16連鎖"};
   for (int n = 1; n <= 16; ++n) {
     const bool firstColumn = n <= 8;
-    const int top = firstColumn ? 6240 + 240 * (n - 1) : 6000 + 240 * (n - 9);
+    const int top = kStatTop + kStatRowStep * (firstColumn ? n : n - 9);
     t.push_back(statCaption(kCaptionNames[n - 1], firstColumn ? kLeftCaptions : kRightCaptions, top,
                             kCaptions[n - 1]));
-    for (int k = 0; k < 2; ++k) {
+    for (int k = 0; k < kPlayers; ++k) {
       const int left = firstColumn ? kLeftValues[k] : kRightValues[k];
       t.push_back(statValue("lblRensa" + std::to_string(n), histogramLabel(n), k, left, top));
     }

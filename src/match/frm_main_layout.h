@@ -7,21 +7,14 @@
 #include <vector>
 
 #include "common/colour.h"
+#include "common/twips.h"
 #include "match/controls.h"
 
 namespace tavro {
 
-// Places are kept in twips, as the window was designed; 15 twips make a pixel.
-inline constexpr int kTwipsPerPixel = 15;
-constexpr int twipsToPixels(int twips) { return (twips + kTwipsPerPixel / 2) / kTwipsPerPixel; }
-
 // The client area, 8835 by 5940 twips.
 inline constexpr int kMatchClientWidth = 589;
 inline constexpr int kMatchClientHeight = 396;
-
-struct TwipsRect {
-  int left = 0, top = 0, width = 0, height = 0;
-};
 
 enum class ControlKind { Label, Button, TextBox };
 enum class TextAlign { Left, Centre, Right };

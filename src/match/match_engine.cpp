@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/numeric_prefix.h"
+#include "common/program_title.h"
 #include "match/board_geometry.h"
 
 namespace tavro {
@@ -50,7 +51,7 @@ bool MatchEngine::fnInitialize() {
       // up (a message box runs its own event loop).
       timer1_->setEnabled(false);
       timer3_->setEnabled(false);
-      screen_.reportError(error->message());
+      if (fileProblemReport_) fileProblemReport_(error->message());
       return false;
     }
   }
@@ -69,7 +70,7 @@ bool MatchEngine::fnInitialize() {
     screen_.setControlVisible(Ctl::lblWinLoseMain, k, false);
   }
   screen_.setControlVisible(Ctl::cmdInitialize, 0, false);
-  state_.attack = patterns;  // both read above, board 0's first
+  state_.attack = patterns;  // both patterns, read above, take effect here
   for (auto& board : state_.iField) board.fill(kNoBall);
   screen_.showWindow();
   Canvas& canvas = screen_.canvas();
@@ -90,6 +91,20 @@ bool MatchEngine::fnInitialize() {
   timer3_->setEnabled(true);
   timer2_->setEnabled(true);
   return true;
+}
+
+void MatchEngine::startFromSetup(const StartChoices& choices) {
+  const std::string& right = choices.names[0];
+  const std::string& left = choices.names[1];
+  screen_.setCaption(Ctl::lblCharacter, 0, right);
+  screen_.setCaption(Ctl::lblCharacter, 1, left);
+  screen_.setTitle(std::string(kProgramTitle) + "   " + left + " vs " + right);
+  timer1_->setInterval(computerMoveInterval(choices.speedSteps[0]));
+  timer3_->setInterval(humanDropInterval(choices.speedSteps[1]));
+  if (fnInitialize()) return;
+  // No match began, so no timer may run the one that is not there; the
+  // user chooses again.
+  backToSetup();
 }
 
 void MatchEngine::fnKomaDown(std::int16_t iPlace) {
@@ -187,10 +202,14 @@ void MatchEngine::onCmdInitializeClick() {
 
 void MatchEngine::onCmdCFGClick() {
   if (state_.bTurnRunning[0] || state_.bTurnRunning[1]) return;
+  backToSetup();
+}
+
+void MatchEngine::backToSetup() {
   timer1_->setEnabled(false);
   timer2_->setEnabled(false);
   timer3_->setEnabled(false);
-  screen_.showSetupWindow();
+  if (menuRequest_) menuRequest_();
   screen_.hideWindow();
 }
 

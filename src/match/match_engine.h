@@ -32,8 +32,14 @@ class MatchEngine final : public MatchInput {
   void load();
 
   // A new match. Returns false, with nothing changed, when a character
-  // file cannot be used (the screen has been told why).
+  // file cannot be used: the user has been told why, and no move timer runs.
   bool fnInitialize();
+
+  // The setup window's START, from where it first touches the match
+  // window: the names, the title and the move timers' intervals, then a new
+  // match. When a character file is refused, the match window stays hidden
+  // and the setup window comes back, as after MENU.
+  void startFromSetup(const StartChoices& choices);
 
   // Operations, in the order of the window's interface. Those that act on
   // one board alone (fnKomaKesi with fnLinkCheck and fnShellCheck, fnZenDama
@@ -77,6 +83,13 @@ class MatchEngine final : public MatchInput {
 
   // The computer's move choice for side 1, plugged in by the opponent.
   void setMoveChoice(std::function<void(MatchEngine&)> choice) { moveChoice_ = std::move(choice); }
+  // What the engine asks of the program around it: MENU brings the setup
+  // window back; a character file that cannot be used is reported to the
+  // user, with a text that names the file.
+  void setMenuRequest(std::function<void()> request) { menuRequest_ = std::move(request); }
+  void setFileProblemReport(std::function<void(const std::string&)> report) {
+    fileProblemReport_ = std::move(report);
+  }
 
   MatchState& state() { return state_; }
   const MatchState& state() const { return state_; }
@@ -88,6 +101,7 @@ class MatchEngine final : public MatchInput {
   RandomSource& random() { return platform_.random; }
 
  private:
+  void backToSetup();
   void drawCell(BallCode code, int x, int y);
   void pauseAfterLink();
   void recordChain(std::int16_t iPlace);
@@ -102,6 +116,8 @@ class MatchEngine final : public MatchInput {
   std::unique_ptr<GameTimer> timer2_;
   std::unique_ptr<GameTimer> timer3_;
   std::function<void(MatchEngine&)> moveChoice_;
+  std::function<void()> menuRequest_;
+  std::function<void(const std::string&)> fileProblemReport_;
 };
 
 // "000" style: the last three digits of the value with two zeros before it.

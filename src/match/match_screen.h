@@ -1,6 +1,6 @@
 // What the match engine asks of the match window: captions, visibility,
-// focus, drawing and the way back to the setup window. The Qt window
-// implements it; tests use a recording fake.
+// focus, showing and hiding, and drawing. The Qt window implements it;
+// tests use a recording fake.
 #pragma once
 
 #include <string>
@@ -27,11 +27,6 @@ class MatchScreen {
   virtual void hideWindow() = 0;
   virtual void setTitle(const std::string& title) = 0;
   virtual Canvas& canvas() = 0;
-
-  // MENU: brings the setup window back.
-  virtual void showSetupWindow() = 0;
-  // A character file that cannot be used; the text names the file.
-  virtual void reportError(const std::string& message) = 0;
 };
 
 }  // namespace tavro

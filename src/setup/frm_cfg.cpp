@@ -1,15 +1,13 @@
 // The setup window's handlers: loading, the option bars, the character
-// lists, START, QUIT, and the way back from the match window.
+// lists, START, QUIT, and showing the window again.
 #include "setup/frm_cfg.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
@@ -17,20 +15,15 @@
 #include <array>
 
 #include "assets/pictures.h"
-#include "common/qt_platform.h"
+#include "common/program_title.h"
 #include "common/qt_window.h"
-#include "common/random.h"
-#include "match/frm_main.h"
 
 namespace tavro {
 
 namespace {
 
-constexpr int kDefaultShellRatio = 3;
-constexpr int kDefaultVanishCount = 4;
-
 // Words of the speed steps 1 to 5.
-constexpr std::array<const char*, 5> kSpeedWords{"超速", "速い", "普通", "遅い", "停止"};
+constexpr std::array<const char*, kSpeedSteps> kSpeedWords{"超速", "速い", "普通", "遅い", "停止"};
 
 QString speedWord(int step) {
   if (step < 1 || step > static_cast<int>(kSpeedWords.size())) return {};
@@ -39,35 +32,14 @@ QString speedWord(int step) {
 
 QString shellRatioText(int ratio) { return ratio == 0 ? QStringLiteral("なし") : QString::number(ratio); }
 
-// Qt reads "[*]" in a title as the modified marker; a doubled one shows as
-// itself, so a character name keeps its text.
-QString literalTitle(const QString& title) {
-  QString t = title;
-  t.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-  return t;
-}
-
 }  // namespace
 
-// The match window, created by the first START and kept until the end.
-struct frmCFG::MatchWindow {
-  ~MatchWindow() {
-    if (window) window->setInput(nullptr);
-  }
-  // Qt's own platform parts, made only when none was given.
-  std::unique_ptr<QtEventPump> pump;
-  std::unique_ptr<QtMonotonicClock> clock;
-  std::unique_ptr<ClockSeededRandom> random;
-  std::unique_ptr<QtTimerFactory> timers;
-  std::unique_ptr<frmMain> window;
-  std::unique_ptr<MatchEngine> engine;
-};
-
-frmCFG::frmCFG(SetupEnvironment environment)
+frmCFG::frmCFG(std::string folder, MessageReporter report)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      environment_(std::move(environment)) {
+      folder_(std::move(folder)),
+      report_(std::move(report)) {
   setObjectName(QStringLiteral("frmCFG"));
-  setWindowTitle(QStringLiteral("Tavro Sprovel!"));
+  setWindowTitle(QString::fromUtf8(kProgramTitle));
   setFixedSize(kSetupClientWidth, kSetupClientHeight);
   setWindowIcon(QIcon(QPixmap::fromImage(makeIcon())));
   QPalette pal = palette();
@@ -81,7 +53,7 @@ frmCFG::frmCFG(SetupEnvironment environment)
 frmCFG::~frmCFG() = default;
 
 void frmCFG::connectEvents() {
-  for (int k = 0; k < 2; ++k) {
+  for (int k = 0; k < kSetupColumns; ++k) {
     connect(w_.hscKodama[k], &QScrollBar::valueChanged, this, [this, k] { onKodamaChange(k); });
     connect(w_.hscSpeed[k], &QScrollBar::valueChanged, this, [this, k] { onSpeedChange(k); });
     QListWidget* list = w_.lstCharacter[k];
@@ -100,8 +72,7 @@ bool frmCFG::load() {
   if (loaded_) return !characters_.empty();
   loaded_ = true;
 
-  std::string path =
-      environment_.sPath.empty() ? QCoreApplication::applicationDirPath().toStdString() : environment_.sPath;
+  std::string path = folder_;
   if (path.empty() || path.back() != '/') path += '/';
   settings_.sPath = path;
   centreOnScreen();
@@ -161,9 +132,6 @@ std::string frmCFG::pdmFileEntry(int position) const {
   return item ? item->text().toStdString() : std::string{};
 }
 
-frmMain* frmCFG::matchWindow() const { return match_ ? match_->window.get() : nullptr; }
-MatchEngine* frmCFG::matchEngine() const { return match_ ? match_->engine.get() : nullptr; }
-
 void frmCFG::centreOnScreen() { tavro::centreOnScreen(*this); }
 
 void frmCFG::onKodamaChange(int k) {
@@ -177,8 +145,9 @@ void frmCFG::onSpeedChange(int k) { w_.lblSpeed[k]->setText(speedWord(w_.hscSpee
 void frmCFG::onCharacterSelected(int k) {
   const QListWidgetItem* item = w_.lstCharacter[k]->currentItem();
   w_.lblCharacter[k]->setText(item ? item->text() : QString());
-  setWindowTitle(literalTitle(QStringLiteral("Tavro Sprovel!  ") + w_.lblCharacter[1]->text() +
-                              QStringLiteral(" vs ") + w_.lblCharacter[0]->text()));
+  setWindowTitle(literalTitle(QString::fromUtf8(kProgramTitle) + QStringLiteral("  ") +
+                              w_.lblCharacter[1]->text() + QStringLiteral(" vs ") +
+                              w_.lblCharacter[0]->text()));
 }
 
 void frmCFG::selectCharacter(int k, int row) {
@@ -197,59 +166,17 @@ void frmCFG::cmdStartClick() {
   settings_.iCharacter[0] = static_cast<std::int16_t>(w_.lstCharacter[0]->currentRow());
   settings_.iCharacter[1] = static_cast<std::int16_t>(w_.lstCharacter[1]->currentRow());
   hide();
-
-  MatchWindow& match = matchWindowLoaded();
-  frmMain& window = *match.window;
-  MatchEngine& engine = *match.engine;
-  const std::string left = w_.lblCharacter[1]->text().toStdString();
-  const std::string right = w_.lblCharacter[0]->text().toStdString();
-  window.setCaption(Ctl::lblCharacter, 0, right);
-  window.setCaption(Ctl::lblCharacter, 1, left);
-  window.setTitle("Tavro Sprovel!   " + left + " vs " + right);
-  engine.Timer1().setInterval(computerMoveInterval(w_.hscSpeed[0]->value()));
-  engine.Timer3().setInterval(humanDropInterval(w_.hscSpeed[1]->value()));
-  if (engine.fnInitialize()) return;
-
-  // A character file was refused and the user told why. No match began, so
-  // no timer may run the one that is not there; the user chooses again.
-  engine.Timer1().setEnabled(false);
-  engine.Timer2().setEnabled(false);
-  engine.Timer3().setEnabled(false);
-  showAgain();
-}
-
-frmCFG::MatchWindow& frmCFG::matchWindowLoaded() {
-  if (match_) return *match_;
-  auto match = std::make_unique<MatchWindow>();
-  std::optional<MatchPlatform> platform = environment_.platform;
-  if (!platform) {
-    match->pump = std::make_unique<QtEventPump>();
-    match->clock = std::make_unique<QtMonotonicClock>();
-    match->random = std::make_unique<ClockSeededRandom>();
-    match->timers = std::make_unique<QtTimerFactory>();
-    platform.emplace(MatchPlatform{*match->pump, *match->clock, *match->random, *match->timers});
+  StartChoices choices;
+  for (int k = 0; k < kSetupColumns; ++k) {
+    choices.names[k] = w_.lblCharacter[k]->text().toStdString();
+    choices.speedSteps[k] = w_.hscSpeed[k]->value();
   }
-  match->window = std::make_unique<frmMain>();
-  match->engine = std::make_unique<MatchEngine>(*match->window, *platform, settings_, *this);
-  match->window->setInput(match->engine.get());
-  match->window->setShowSetupWindow([this] { showAgain(); });
-  match->window->setErrorReporter([this](const std::string& text) { report(MessageKind::Warning, text); });
-  if (environment_.engineCreated) environment_.engineCreated(*match->engine);
-  // The match window's load handler: once per run.
-  match->window->centreOnScreen();
-  match->engine->load();
-  match_ = std::move(match);
-  return *match_;
+  if (startRequest_) startRequest_(choices);
 }
 
 void frmCFG::cmdQuitClick() {
   quitting_ = true;
-  if (match_) match_->window->close();
-  if (environment_.endProgram) {
-    environment_.endProgram();
-  } else {
-    QCoreApplication::exit(0);
-  }
+  if (quitRequest_) quitRequest_();
 }
 
 void frmCFG::showAgain() {
@@ -274,18 +201,7 @@ void frmCFG::keyPressEvent(QKeyEvent* event) {
 }
 
 void frmCFG::report(MessageKind kind, const std::string& text) {
-  if (environment_.report) {
-    environment_.report(kind, text);
-    return;
-  }
-  QMessageBox box(kind == MessageKind::Error ? QMessageBox::Critical : QMessageBox::Warning,
-                  QStringLiteral("Tavro Sprovel!"), QString::fromStdString(text), QMessageBox::Ok,
-                  isVisible() ? this : nullptr);
-  box.setTextFormat(Qt::PlainText);
-  // Both windows may be hidden while the box shows; closing it must not
-  // end the program.
-  box.setAttribute(Qt::WA_QuitOnClose, false);
-  box.exec();
+  if (report_) report_(kind, text);
 }
 
 }  // namespace tavro

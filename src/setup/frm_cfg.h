@@ -1,16 +1,14 @@
-// The setup window: lists the characters, holds the match settings, starts
-// a match in the match window (START) and ends the program (QUIT).
+// The setup window: lists the characters, holds the match settings, and
+// offers START and QUIT to the program around it.
 #pragma once
 
 #include <QWidget>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "common/messages.h"
 #include "common/settings.h"
-#include "match/match_engine.h"
 #include "setup/character_list.h"
 #include "setup/frm_cfg_layout.h"
 
@@ -19,30 +17,20 @@ class QKeyEvent;
 
 namespace tavro {
 
-class frmMain;
-
-enum class MessageKind { Warning, Error };
-// Shows a message to the user; the program uses message boxes, tests record.
-using MessageReporter = std::function<void(MessageKind kind, const std::string& text)>;
-
-// What the setup window takes from outside. Left empty, each member gives
-// the program's own behaviour, named after it.
-struct SetupEnvironment {
-  std::string sPath;                 // the folder of the program
-  MessageReporter report;            // message boxes
-  std::function<void()> endProgram;  // leaves the event loop
-  // Runs once, right after the match engine is made; the program plugs in
-  // the computer player here. Empty: the computer drops its pair as dealt.
-  std::function<void(MatchEngine&)> engineCreated;
-  std::optional<MatchPlatform> platform;  // Qt's pump, clock and timers; a clock-seeded generator
-};
-
 class frmCFG : public QWidget, public SetupControls {
   Q_OBJECT
 
  public:
-  explicit frmCFG(SetupEnvironment environment = {});
+  // Lists the character files of `folder`, the program's own; tells the
+  // user through `report`.
+  frmCFG(std::string folder, MessageReporter report);
   ~frmCFG() override;
+
+  // START, once the settings are taken and this window is hidden; QUIT.
+  void setStartRequest(std::function<void(const StartChoices&)> request) {
+    startRequest_ = std::move(request);
+  }
+  void setQuitRequest(std::function<void()> request) { quitRequest_ = std::move(request); }
 
   // The load handler; runs once, before the window first shows. Returns
   // false when no character can be listed: the user has been told, and the
@@ -58,19 +46,17 @@ class frmCFG : public QWidget, public SetupControls {
 
   // The program-wide match settings, shared with the match window.
   MatchSettings& settings() { return settings_; }
-  // The match window and its engine; null before the first START.
-  frmMain* matchWindow() const;
-  MatchEngine* matchEngine() const;
   // Files left out while loading.
   const std::vector<FileProblem>& skippedFiles() const { return characters_.skipped(); }
+
+  // Shows the window again as it was left (MENU, or a refused START).
+  void showAgain();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  struct MatchWindow;
-
   void connectEvents();
   void centreOnScreen();
   void onKodamaChange(int k);
@@ -79,15 +65,15 @@ class frmCFG : public QWidget, public SetupControls {
   void selectCharacter(int k, int row);
   void cmdStartClick();
   void cmdQuitClick();
-  void showAgain();
-  MatchWindow& matchWindowLoaded();
   void report(MessageKind kind, const std::string& text);
 
-  SetupEnvironment environment_;
+  std::string folder_;
+  MessageReporter report_;
+  std::function<void(const StartChoices&)> startRequest_;
+  std::function<void()> quitRequest_;
   SetupWidgets w_;
   MatchSettings settings_;
   CharacterList characters_;  // in the order of the three lists
-  std::unique_ptr<MatchWindow> match_;
   bool loaded_ = false;
   bool quitting_ = false;
 };

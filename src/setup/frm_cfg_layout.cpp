@@ -18,7 +18,8 @@
 #include "assets/pictures.h"
 #include "common/colour.h"
 #include "common/qt_fonts.h"
-#include "match/frm_main_layout.h"
+#include "common/qt_window.h"
+#include "common/settings.h"
 
 namespace tavro {
 
@@ -31,14 +32,9 @@ constexpr double kTitlePoints = 48;
 constexpr double kTextPoints = 9;
 constexpr double kNamePoints = 12;
 constexpr double kCheckPoints = 8.25;
-constexpr int kSpeedSteps = 5;
 constexpr int kMaxShellRatio = 7;
 constexpr int kDesignBarValue = 3;
 constexpr int kBarPageStep = 3;
-
-QRect pixelRect(const TwipsRect& r) {
-  return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
-}
 
 QString indexedName(const char* name, int index) {
   return QString::fromUtf8(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');

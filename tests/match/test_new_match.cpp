@@ -25,8 +25,6 @@ class NewMatchTest : public EngineTest {
                      makeCharacterEntry("Tall Tower", "tower.pdm")};
     settings.iCharacter = {0, 1};
   }
-  // How often MENU has asked for the setup window.
-  int menuRequests() const { return screen.setupShown; }
 };
 
 TEST_F(NewMatchTest, LoadSeedsOnceAndLeavesEverythingZero) {
@@ -168,8 +166,8 @@ TEST_F(NewMatchTest, RefusedCharacterFileChangesNothing) {
   screen.shown = false;
 
   EXPECT_FALSE(engine.fnInitialize());
-  ASSERT_EQ(screen.errors.size(), 1u);
-  EXPECT_NE(screen.errors[0].find("missing.pdm"), std::string::npos) << screen.errors[0];
+  ASSERT_EQ(fileProblems.size(), 1u);
+  EXPECT_NE(fileProblems[0].find("missing.pdm"), std::string::npos) << fileProblems[0];
   EXPECT_EQ(state().iField[0][3], kBlue);
   EXPECT_EQ(state().attack[1].iAttackKomaNo, before.attack[1].iAttackKomaNo);
   EXPECT_FALSE(screen.shown);
@@ -179,7 +177,7 @@ TEST_F(NewMatchTest, NoDropRunsWhileARefusalIsReported) {
   // The first START: the drop timer is on as designed, with its interval set.
   timer(3).setInterval(1000);
   setup.entries[0] = makeCharacterEntry("Gone", "missing.pdm");
-  screen.onError = [&] {
+  whileReported = [&] {
     timer(1).tick();
     timer(3).tick();
   };
@@ -208,17 +206,18 @@ TEST_F(NewMatchTest, RestartButtonIsIgnoredWhileATurnRuns) {
 TEST_F(NewMatchTest, MenuStopsEveryTimerAndKeepsTheMatch) {
   for (int side = 0; side < 2; ++side) {
     ASSERT_TRUE(engine.fnInitialize());
-    const int requests = menuRequests();
+    const int requests = menuRequests;
     state().iField[0][0] = kRed;
     state().bTurnRunning[side] = true;
     engine.onCmdCFGClick();
     EXPECT_TRUE(timer(1).enabled() && timer(2).enabled() && timer(3).enabled())
         << "MENU is ignored while side " << side << "'s turn runs";
-    EXPECT_EQ(menuRequests(), requests) << "MENU is ignored while side " << side << "'s turn runs";
+    EXPECT_EQ(menuRequests, requests) << "MENU is ignored while side " << side << "'s turn runs";
     EXPECT_TRUE(screen.shown) << "side " << side;
     state().bTurnRunning[side] = false;
     engine.onCmdCFGClick();
-    EXPECT_EQ(menuRequests(), requests + 1);
+    EXPECT_EQ(menuRequests, requests + 1);
+    EXPECT_TRUE(matchShownAtMenuRequest) << "the setup window shows before the match window hides";
     EXPECT_FALSE(screen.shown);
     EXPECT_FALSE(timer(1).enabled() || timer(2).enabled() || timer(3).enabled());
     EXPECT_EQ(state().iField[0][0], kRed);

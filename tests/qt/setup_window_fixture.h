@@ -1,4 +1,5 @@
-// The setup window over a folder of its own, for the setup window tests.
+// The program put together over a folder of its own and a scripted
+// platform, for the setup window tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <fstream>
 #include <optional>
 
+#include "app/application.h"
 #include "common/character_entry.h"
 #include "match/attack_pattern.h"
 #include "match/frm_main.h"
@@ -39,9 +41,10 @@ struct Message {
 const char* const kSampleFiles[] = {"checker.pdm", "tower.pdm", "uzumaki.pdm", "kaede.pdm"};
 const char* const kSampleNames[] = {"Checker", "Tall Tower", "うずまき", "かえで"};
 
-// A setup window over a folder of its own, with a scripted platform for the
-// match window and recorders for messages and the end of the program.
-class SetupWindow : public ::testing::Test, protected testing::FakeSeams {
+// The program over a folder of its own, with a scripted platform for the
+// match and recorders for messages and the end of the program; `window` is
+// its setup window.
+class SetupWindow : public ::testing::Test {
  protected:
   SetupWindow() {
     static std::atomic<int> counter{0};
@@ -51,7 +54,7 @@ class SetupWindow : public ::testing::Test, protected testing::FakeSeams {
     fs::create_directories(folder);
   }
   ~SetupWindow() override {
-    window.reset();
+    app.reset();
     fs::remove_all(folder);
   }
 
@@ -62,24 +65,38 @@ class SetupWindow : public ::testing::Test, protected testing::FakeSeams {
     std::ofstream(folder / fileName, std::ios::binary) << bytes;
   }
 
-  SetupEnvironment environment() {
-    SetupEnvironment e;
-    e.sPath = folder.string();  // loading adds the trailing '/'
-    e.report = [this](MessageKind kind, const std::string& text) { messages.push_back({kind, text}); };
-    e.endProgram = [this] { ++programEnds; };
-    e.engineCreated = [this](MatchEngine&) { ++enginesCreated; };
-    e.platform.emplace(MatchPlatform{pump, clock, random, timers});
-    return e;
+  // The fakes, owned by the program; `random` and `timers` point at theirs.
+  ProgramPlatform fakePlatform() {
+    ProgramPlatform p;
+    auto clock = std::make_unique<testing::FakeClock>();
+    p.pump = std::make_unique<testing::FakePump>(*clock);
+    p.clock = std::move(clock);
+    auto scripted = std::make_unique<testing::ScriptedRandom>();
+    random = scripted.get();
+    p.random = std::move(scripted);
+    auto fakeTimers = std::make_unique<testing::FakeTimers>();
+    timers = fakeTimers.get();
+    p.timers = std::move(fakeTimers);
+    recordMessagesAndEnd(p);
+    return p;
   }
-  frmCFG& make() {
-    window = std::make_unique<frmCFG>(environment());
+  void recordMessagesAndEnd(ProgramPlatform& p) {
+    p.report = [this](MessageKind kind, const std::string& text) { messages.push_back({kind, text}); };
+    p.endProgram = [this] { ++programEnds; };
+  }
+  frmCFG& make(ProgramPlatform platform) {
+    app.reset();
+    app =
+        std::make_unique<Application>(folder.string(), std::move(platform));  // loading adds the trailing '/'
+    window = &app->setupWindow();
     return *window;
   }
-  // Constructs the window over the sample characters and runs its load.
+  frmCFG& make() { return make(fakePlatform()); }
+  // Constructs the program over the sample characters and runs its load.
   frmCFG& open() {
     copySamples();
     make();
-    EXPECT_TRUE(window->load());
+    EXPECT_TRUE(app->load());
     return *window;
   }
 
@@ -102,8 +119,8 @@ class SetupWindow : public ::testing::Test, protected testing::FakeSeams {
   QString title() const { return window->windowTitle(); }
 
   void start() { child<QPushButton>("cmdStart")->click(); }
-  void menu() { qobject_cast<QAbstractButton*>(window->matchWindow()->control(Ctl::cmdCFG, 0))->click(); }
-  MatchEngine& engine() const { return *window->matchEngine(); }
+  void menu() { qobject_cast<QAbstractButton*>(app->matchWindow()->control(Ctl::cmdCFG, 0))->click(); }
+  MatchEngine& engine() const { return *app->matchEngine(); }
   bool timersOff() const {
     return !engine().Timer1().enabled() && !engine().Timer2().enabled() && !engine().Timer3().enabled();
   }
@@ -111,8 +128,10 @@ class SetupWindow : public ::testing::Test, protected testing::FakeSeams {
   fs::path folder;
   std::vector<Message> messages;
   int programEnds = 0;
-  int enginesCreated = 0;
-  std::unique_ptr<frmCFG> window;
+  testing::ScriptedRandom* random = nullptr;
+  testing::FakeTimers* timers = nullptr;  // in the order made: Timer1, Timer2, Timer3
+  std::unique_ptr<Application> app;
+  frmCFG* window = nullptr;
 };
 
 inline QString utf8(const char* s) { return QString::fromUtf8(s); }

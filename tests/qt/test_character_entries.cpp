@@ -48,7 +48,7 @@ TEST_F(SetupWindow, StartReadsAFileThatBeginsWithTwoMarks) {
   fs::copy_file(fs::path(TAVRO_CHARACTERS) / "checker.pdm", folder / "checker.pdm");
   write("xchecker.pdm", "\xEF\xBB\xBF\xEF\xBB\xBF" + sample("uzumaki.pdm"));
   make();
-  ASSERT_TRUE(window->load());
+  ASSERT_TRUE(app->load());
   ASSERT_EQ(list(0)->count(), 2);
   EXPECT_EQ(list(0)->item(1)->text(), "うずまき");
   EXPECT_EQ(window->pdmFileEntry(1), makeCharacterEntry("うずまき", "xchecker.pdm"));
@@ -76,7 +76,7 @@ TEST_F(SetupWindow, AnEmptyNameIsListedAndPlayed) {
   checker.replace(0, checker.find('\n'), ",");  // "," ends an empty first item
   write("nameless.pdm", checker);
   make();
-  ASSERT_TRUE(window->load()) << (messages.empty() ? "" : messages[0].text);
+  ASSERT_TRUE(app->load()) << (messages.empty() ? "" : messages[0].text);
   EXPECT_TRUE(messages.empty());
   ASSERT_EQ(list(0)->count(), 1);
   EXPECT_EQ(list(0)->item(0)->text(), "");
@@ -84,8 +84,8 @@ TEST_F(SetupWindow, AnEmptyNameIsListedAndPlayed) {
   EXPECT_EQ(title(), "Tavro Sprovel!   vs ");
   start();
   EXPECT_TRUE(messages.empty());
-  EXPECT_EQ(window->matchWindow()->windowTitle(), "Tavro Sprovel!    vs ");
-  EXPECT_TRUE(window->matchWindow()->isVisible());
+  EXPECT_EQ(app->matchWindow()->windowTitle(), "Tavro Sprovel!    vs ");
+  EXPECT_TRUE(app->matchWindow()->isVisible());
   EXPECT_TRUE(engine().Timer2().enabled()) << "the match runs";
 }
 

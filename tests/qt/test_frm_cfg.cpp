@@ -108,7 +108,7 @@ TEST_F(SetupWindow, SelectingARowByCodeKeyOrMouseShowsTheName) {
   EXPECT_EQ(title(), "Tavro Sprovel!  うずまき vs Checker");
 
   window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   list(0)->setFocus();
   QTest::keyClick(list(0), Qt::Key_Down);
   EXPECT_EQ(list(0)->currentRow(), 1);
@@ -131,8 +131,8 @@ TEST_F(SetupWindow, StartWithTheDefaults) {
   window->show();
   start();
   EXPECT_TRUE(window->isHidden());
-  ASSERT_NE(window->matchWindow(), nullptr);
-  frmMain& match = *window->matchWindow();
+  ASSERT_NE(app->matchWindow(), nullptr);
+  frmMain& match = *app->matchWindow();
   EXPECT_TRUE(match.isVisible());
   EXPECT_EQ(window->settings().iKieKazu, 4);
   EXPECT_EQ(window->settings().iKodama, (std::array<std::int16_t, 2>{3, 3}));
@@ -143,8 +143,7 @@ TEST_F(SetupWindow, StartWithTheDefaults) {
   EXPECT_EQ(match.windowTitle(), "Tavro Sprovel!   Checker vs Checker");
   EXPECT_EQ(match.caption(Ctl::lblCharacter, 0), "Checker");
   EXPECT_EQ(match.caption(Ctl::lblCharacter, 1), "Checker");
-  EXPECT_EQ(random.seedings, 1) << "the match window's load ran";
-  EXPECT_EQ(enginesCreated, 1);
+  EXPECT_EQ(random->seedings, 1) << "the match window's load ran";
   EXPECT_TRUE(messages.empty());
 }
 
@@ -156,7 +155,7 @@ TEST_F(SetupWindow, StartReadsTheFilesOfTheChosenRows) {
   list(0)->setCurrentRow(3);  // かえで, kaede.pdm
   start();
   EXPECT_EQ(window->settings().iCharacter, (std::array<std::int16_t, 2>{3, 1}));
-  const frmMain& match = *window->matchWindow();
+  const frmMain& match = *app->matchWindow();
   EXPECT_EQ(match.windowTitle(), "Tavro Sprovel!   Tall Tower vs かえで");
   EXPECT_EQ(match.caption(Ctl::lblCharacter, 1), "Tall Tower") << "under the human's board";
   EXPECT_EQ(match.caption(Ctl::lblCharacter, 0), "かえで");
@@ -215,7 +214,8 @@ TEST_F(SetupWindow, MenuShowsTheWindowAsLeftAndTheMatchWindowLoadsOnce) {
   ratioBar(0)->setValue(0);
   child<QCheckBox>("chkZen")->setChecked(true);
   start();
-  frmMain* match = window->matchWindow();
+  frmMain* match = app->matchWindow();
+  const MatchEngine* engineOfFirstStart = app->matchEngine();
   write("added.pdm", "Added Later\n");  // not seen until the next run
   menu();
   EXPECT_TRUE(window->isVisible());
@@ -230,9 +230,9 @@ TEST_F(SetupWindow, MenuShowsTheWindowAsLeftAndTheMatchWindowLoadsOnce) {
   child<QRadioButton>("opt3")->click();
   speedBar(0)->setValue(1);
   start();
-  EXPECT_EQ(window->matchWindow(), match);
-  EXPECT_EQ(random.seedings, 1) << "the match window's load runs once per run";
-  EXPECT_EQ(enginesCreated, 1);
+  EXPECT_EQ(app->matchWindow(), match);
+  EXPECT_EQ(random->seedings, 1) << "the match window's load runs once per run";
+  EXPECT_EQ(app->matchEngine(), engineOfFirstStart);
   EXPECT_TRUE(match->isVisible());
   EXPECT_TRUE(window->isHidden());
   EXPECT_EQ(match->windowTitle(), "Tavro Sprovel!   うずまき vs Tall Tower");
@@ -248,7 +248,7 @@ TEST_F(SetupWindow, RefusedCharacterFileBringsTheSetupWindowBack) {
   copySamples();
   write("broken.pdm", "Broken\nR01\n");  // lists first, has no pattern
   make();
-  ASSERT_TRUE(window->load());
+  ASSERT_TRUE(app->load());
   window->show();
   ASSERT_EQ(list(0)->item(0)->text(), "Broken");
 
@@ -257,7 +257,7 @@ TEST_F(SetupWindow, RefusedCharacterFileBringsTheSetupWindowBack) {
   EXPECT_EQ(messages[0].kind, MessageKind::Warning);
   EXPECT_NE(messages[0].text.find("broken.pdm"), std::string::npos) << messages[0].text;
   EXPECT_TRUE(window->isVisible());
-  EXPECT_FALSE(window->matchWindow()->isVisible());
+  EXPECT_FALSE(app->matchWindow()->isVisible());
   EXPECT_TRUE(timersOff()) << "no timer may play a match that did not begin";
   EXPECT_EQ(title(), "Tavro Sprovel!  Broken vs Broken");
 
@@ -265,7 +265,7 @@ TEST_F(SetupWindow, RefusedCharacterFileBringsTheSetupWindowBack) {
   list(1)->setCurrentRow(1);
   start();
   EXPECT_EQ(messages.size(), 1u);
-  EXPECT_TRUE(window->matchWindow()->isVisible());
+  EXPECT_TRUE(app->matchWindow()->isVisible());
   EXPECT_TRUE(window->isHidden());
 
   // The same after MENU: the hidden match window stays hidden.
@@ -274,9 +274,9 @@ TEST_F(SetupWindow, RefusedCharacterFileBringsTheSetupWindowBack) {
   start();
   EXPECT_EQ(messages.size(), 2u);
   EXPECT_TRUE(window->isVisible());
-  EXPECT_FALSE(window->matchWindow()->isVisible());
+  EXPECT_FALSE(app->matchWindow()->isVisible());
   EXPECT_TRUE(timersOff());
-  EXPECT_EQ(random.seedings, 1);
+  EXPECT_EQ(random->seedings, 1);
 }
 
 TEST_F(SetupWindow, EnterPressesTheFocusedButtonElseStart) {
@@ -287,15 +287,15 @@ TEST_F(SetupWindow, EnterPressesTheFocusedButtonElseStart) {
   for (const Case& c : {Case{"cmdStart", true}, Case{"lstCharacter(1)", true}, Case{"chkAku", true},
                         Case{"hscKodama(0)", true}, Case{"cmdQuit", false}}) {
     SCOPED_TRACE(c.focused);
-    window.reset();
+    app.reset();
     fs::remove_all(folder);
     fs::create_directories(folder);
     programEnds = 0;
     open();
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     QTest::keyClick(child(c.focused), Qt::Key_Return);
-    EXPECT_EQ(window->matchWindow() != nullptr, c.starts);
+    EXPECT_EQ(app->matchWindow() != nullptr, c.starts);
     EXPECT_EQ(programEnds, c.starts ? 0 : 1);
   }
 }
@@ -305,24 +305,24 @@ TEST_F(SetupWindow, QuitEndsTheProgramAndClosesALoadedMatchWindow) {
   window->show();
   child<QPushButton>("cmdQuit")->click();
   EXPECT_EQ(programEnds, 1);
-  EXPECT_EQ(window->matchWindow(), nullptr) << "QUIT before START loads no match window";
+  EXPECT_EQ(app->matchWindow(), nullptr) << "QUIT before START loads no match window";
 
-  window.reset();
+  app.reset();
   programEnds = 0;
   make();
-  ASSERT_TRUE(window->load());
+  ASSERT_TRUE(app->load());
   window->show();
   start();
   menu();
   child<QPushButton>("cmdQuit")->click();
   EXPECT_EQ(programEnds, 1);
-  EXPECT_FALSE(window->matchWindow()->isVisible());
+  EXPECT_FALSE(app->matchWindow()->isVisible());
 }
 
 TEST_F(SetupWindow, ClosingTheWindowIsQuit) {
   open();
   window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   window->close();
   EXPECT_EQ(programEnds, 1);
 }
@@ -333,7 +333,7 @@ TEST_F(SetupWindow, SkippedFilesAreNamedInOneWarningAndTheRestIsListed) {
   write("abcdefghijklmnopqrstu.pdm", "Long File\nR01\n");
   write("longname.pdm", std::string(61, 'N') + "\n");
   make();
-  ASSERT_TRUE(window->load());
+  ASSERT_TRUE(app->load());
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0].kind, MessageKind::Warning);
   for (const char* file : {"empty.pdm", "abcdefghijklmnopqrstu.pdm", "longname.pdm"})
@@ -346,7 +346,7 @@ TEST_F(SetupWindow, SkippedFilesAreNamedInOneWarningAndTheRestIsListed) {
 TEST_F(SetupWindow, SingleCharacterStartsBothColumnsOnIt) {
   write("only.pdm", "ひとり\nR01\n");
   make();
-  ASSERT_TRUE(window->load());
+  ASSERT_TRUE(app->load());
   EXPECT_EQ(list(0)->count(), 1);
   EXPECT_EQ(list(1)->count(), 1);
   EXPECT_EQ(title(), "Tavro Sprovel!  ひとり vs ひとり");
@@ -365,13 +365,13 @@ TEST_F(SetupWindow, WithoutAnyUsableCharacterLoadingFailsWithOneError) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);
-    window.reset();
+    app.reset();
     messages.clear();
     fs::remove_all(folder);
     fs::create_directories(folder);
     for (const auto& [name, bytes] : c.files) write(name, bytes);
     make();
-    EXPECT_FALSE(window->load());
+    EXPECT_FALSE(app->load());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].kind, MessageKind::Error);
     EXPECT_NE(messages[0].text.find(folder.string() + "/"), std::string::npos) << "names the folder";
@@ -384,17 +384,29 @@ TEST_F(SetupWindow, WithoutAnyUsableCharacterLoadingFailsWithOneError) {
   }
 }
 
-// The program's own platform: Qt timers and a clock-seeded generator.
-TEST_F(SetupWindow, StartsOnQtsOwnPlatformWhenNoneIsGiven) {
-  copySamples();
-  SetupEnvironment e = environment();
-  e.platform.reset();
-  window = std::make_unique<frmCFG>(std::move(e));
-  ASSERT_TRUE(window->load());
+// The computer's move is the computer player's, not the pair dropped as
+// dealt in column 2: on an empty board it takes the leftmost column.
+TEST_F(SetupWindow, TheComputerPlayerMovesSideOne) {
+  open();
   start();
-  ASSERT_NE(window->matchEngine(), nullptr);
+  timers->made[0]->tick();  // Timer1
+  const Board& board = engine().state().iField[1];
+  EXPECT_EQ(std::count_if(board.begin(), board.end(), [](BallCode c) { return c != kNoBall; }), 2)
+      << "one pair dropped";
+  EXPECT_EQ(board[cellIndex(0, 2)], kNoBall) << "the pair was left where it was dealt";
+}
+
+// The program's own platform: Qt timers and a clock-seeded generator.
+TEST_F(SetupWindow, StartsOnQtsOwnPlatform) {
+  copySamples();
+  ProgramPlatform qt = qtProgramPlatform();
+  recordMessagesAndEnd(qt);
+  make(std::move(qt));
+  ASSERT_TRUE(app->load());
+  start();
+  ASSERT_NE(app->matchEngine(), nullptr);
   EXPECT_EQ(engine().Timer1().interval(), 900);
-  EXPECT_TRUE(window->matchWindow()->isVisible());
+  EXPECT_TRUE(app->matchWindow()->isVisible());
   menu();
   EXPECT_TRUE(timersOff());
 }

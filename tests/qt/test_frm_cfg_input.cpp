@@ -18,7 +18,7 @@ class SetupWindowInput : public SetupWindow {
   void showActive() {
     window->show();
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   }
   // Presses a key where the keyboard is, and names where the focus went.
   std::string press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -132,9 +132,8 @@ TEST_F(SetupWindowInput, TabEntersTheVanishCountGroupAtTheSelectedButton) {
   };
   for (const Way& way : {Way{"chkSKodama", Qt::NoModifier, "hscSpeed(1)"},
                          Way{"hscSpeed(1)", Qt::ShiftModifier, "chkSKodama"}}) {
-    window.reset();
     make();
-    ASSERT_TRUE(window->load());
+    ASSERT_TRUE(app->load());
     showActive();
     // opt4 as designed, then selections made while the focus is elsewhere.
     for (const char* selected : {"opt4", "opt2", "opt5", "opt3"}) {
@@ -197,7 +196,7 @@ TEST_F(SetupWindowInput, LoadingSetsTheSettingsWhateverTheyHeld) {
   s.iKieKazu = 2;
   s.iKodama = {6, 7};
   s.iCharacter = {2, 3};
-  ASSERT_TRUE(window->load());
+  ASSERT_TRUE(app->load());
   EXPECT_EQ(s.iKieKazu, 4) << "the vanish count starts at 4";
   EXPECT_EQ(s.iKodama, (std::array<std::int16_t, 2>{3, 3})) << "both shell-ball ratios start at 3";
   EXPECT_EQ(s.iCharacter, (std::array<std::int16_t, 2>{0, 0})) << "both characters start at the first row";
@@ -207,9 +206,9 @@ TEST_F(SetupWindowInput, LoadingSetsTheSettingsWhateverTheyHeld) {
 TEST_F(SetupWindowInput, TitleShowsANameWithBracketStarAsWritten) {
   write("mia.pdm", "Mia[*] [*][*]\nR01\n");
   make();
-  ASSERT_TRUE(window->load());
+  ASSERT_TRUE(app->load());
   window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(text("lblCharacter(1)").toStdString(), "Mia[*] [*][*]");
   EXPECT_EQ(window->windowHandle()->title().toStdString(), "Tavro Sprovel!  Mia[*] [*][*] vs Mia[*] [*][*]");
 }

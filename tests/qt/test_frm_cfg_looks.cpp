@@ -196,7 +196,7 @@ TEST_F(SetupWindow, TabOrderStartsAtStartWhichIsTheDefaultButton) {
   EXPECT_EQ(child("lstPdmFileName")->focusPolicy(), Qt::NoFocus);
 
   window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(window->focusWidget(), start);
   EXPECT_TRUE(child("lstPdmFileName")->visibleRegion().isEmpty()) << "never seen";
 }

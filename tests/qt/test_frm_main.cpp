@@ -512,18 +512,5 @@ TEST(FrmMain, TitleShowsTheTextAsGiven) {
   EXPECT_EQ(window.windowHandle()->title(), QString("Tavro Sprovel!  Mia[*] vs Ko"));
 }
 
-TEST(FrmMain, SetupWindowAndErrorsGoToTheProgram) {
-  frmMain window;
-  MatchScreen& screen = window;
-  int setupShown = 0;
-  std::vector<std::string> errors;
-  window.setShowSetupWindow([&] { ++setupShown; });
-  window.setErrorReporter([&](const std::string& m) { errors.push_back(m); });
-  screen.showSetupWindow();
-  screen.reportError("mia.pdm: no pattern");
-  EXPECT_EQ(setupShown, 1);
-  EXPECT_EQ(errors, (std::vector<std::string>{"mia.pdm: no pattern"}));
-}
-
 }  // namespace
 }  // namespace tavro

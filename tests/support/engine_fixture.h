@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,9 +32,21 @@ inline MatchPlatform matchPlatform(FakeSeams& seams) {
   return {seams.pump, seams.clock, seams.random, seams.timers};
 }
 
+// Records what the engine asks of the program: MENU's way back to the setup
+// window, and the character files it reports as unusable.
 class EngineTest : public ::testing::Test, protected FakeSeams {
  protected:
-  EngineTest() : engine(screen, matchPlatform(*this), settings, setup) { engine.load(); }
+  EngineTest() : engine(screen, matchPlatform(*this), settings, setup) {
+    engine.setMenuRequest([this] {
+      ++menuRequests;
+      matchShownAtMenuRequest = screen.shown;
+    });
+    engine.setFileProblemReport([this](const std::string& message) {
+      fileProblems.push_back(message);
+      if (whileReported) whileReported();
+    });
+    engine.load();
+  }
   MatchState& state() { return engine.state(); }
   FakeTimer& timer(int n) { return *timers.made[static_cast<std::size_t>(n - 1)]; }
 
@@ -41,6 +54,10 @@ class EngineTest : public ::testing::Test, protected FakeSeams {
   MatchSettings settings;
   FakeSetup setup;
   MatchEngine engine;
+  int menuRequests = 0;
+  bool matchShownAtMenuRequest = false;
+  std::vector<std::string> fileProblems;
+  std::function<void()> whileReported;  // runs while the message is up
 };
 
 }  // namespace tavro::testing

@@ -1,7 +1,6 @@
 // A match window that records what the engine shows and draws.
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -51,11 +50,6 @@ class FakeScreen final : public MatchScreen {
   void hideWindow() override { shown = false; }
   void setTitle(const std::string& text) override { title = text; }
   Canvas& canvas() override { return drawing; }
-  void showSetupWindow() override { ++setupShown; }
-  void reportError(const std::string& message) override {
-    errors.push_back(message);
-    if (onError) onError();
-  }
 
   std::map<Key, std::string> captions;
   // How many circles had been drawn when each caption was last set.
@@ -66,9 +60,6 @@ class FakeScreen final : public MatchScreen {
   bool shown = false;
   std::string title;
   RecordingCanvas drawing;
-  int setupShown = 0;
-  std::vector<std::string> errors;
-  std::function<void()> onError;  // runs while the message is up
 };
 
 }  // namespace tavro::testing
