@@ -2,18 +2,72 @@
 // in pixels, and titles shown as given.
 #include "common/qt_window.h"
 
+#include <QEvent>
 #include <QScreen>
 #include <QWidget>
 
 namespace tavro {
 
-void centreOnScreen(QWidget& window) {
+namespace {
+
+const char* const kWatchName = "centreWhenFramed";
+
+QMargins frameOf(const QWidget& window) {
+  const QRect inner = window.geometry();
+  const QRect outer = window.frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+void place(QWidget& window) {
   const QScreen* s = window.screen();
   if (!s) return;
-  const QRect area = s->geometry();
-  const QSize outer = window.frameGeometry().size();
-  window.move(area.left() + (area.width() - outer.width()) / 2,
-              area.top() + (area.height() - outer.height()) / 2);
+  // move() places the outer corner of a top-level window.
+  window.move(centredTopLeft(s->geometry(), window.size(), frameOf(window)));
+}
+
+// Waits for the window manager to frame the window (the frame is added after
+// the window is first shown) and centres the window again by its outer size,
+// once. Without a window manager no frame comes and nothing moves.
+class CentreWhenFramed final : public QObject {
+ public:
+  explicit CentreWhenFramed(QWidget& window) : QObject(&window), window_(window) {
+    setObjectName(QString::fromLatin1(kWatchName));
+    window.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &window_ || done_) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
+    if (!window_.isVisible() || frameOf(window_).isNull()) return false;
+    done_ = true;
+    window_.removeEventFilter(this);
+    place(window_);
+    deleteLater();
+    return false;
+  }
+
+ private:
+  QWidget& window_;
+  bool done_ = false;
+};
+
+}  // namespace
+
+QPoint centredTopLeft(const QRect& screen, const QSize& client, const QMargins& frame) {
+  const QSize outer = client.grownBy(frame);
+  return {screen.left() + (screen.width() - outer.width()) / 2,
+          screen.top() + (screen.height() - outer.height()) / 2};
+}
+
+void centreOnScreen(QWidget& window) {
+  place(window);
+  const bool framed = window.isVisible() && !frameOf(window).isNull();
+  if (!framed && !window.findChild<QObject*>(QString::fromLatin1(kWatchName), Qt::FindDirectChildrenOnly)) {
+    new CentreWhenFramed(window);
+  }
 }
 
 QRect pixelRect(const TwipsRect& r) {

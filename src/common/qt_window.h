@@ -2,7 +2,10 @@
 // in pixels, and titles shown as given.
 #pragma once
 
+#include <QMargins>
+#include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include "common/twips.h"
@@ -11,7 +14,15 @@ class QWidget;
 
 namespace tavro {
 
-// Top = (screen height - outer height) / 2, left likewise, frame included.
+// Where the outer top-left corner goes so that the window, frame included,
+// stands centred on the screen: top = (screen height - outer height) / 2,
+// left likewise.
+QPoint centredTopLeft(const QRect& screen, const QSize& client, const QMargins& frame);
+
+// Centres the window by its outer size. Until the window manager has framed
+// the window its frame is taken as none; the window then centres itself
+// once more, when the frame is first known, and never again after that, so
+// that a move by the user stands.
 void centreOnScreen(QWidget& window);
 
 // A designed place, in pixels.

@@ -32,15 +32,6 @@ TEST(FrmMain, IsAFixedWindowWithTitleBarOnly) {
   testing::expectFixedWithTitleBarOnly(window);
 }
 
-TEST(FrmMain, CentresItsOuterFrameOnTheScreen) {
-  frmMain window;
-  window.centreOnScreen();
-  const QRect screen = window.screen()->geometry();
-  const QRect outer = window.frameGeometry();
-  EXPECT_EQ(outer.left(), screen.left() + (screen.width() - outer.width()) / 2);
-  EXPECT_EQ(outer.top(), screen.top() + (screen.height() - outer.height()) / 2);
-}
-
 // Every control of the window as designed, in pixels. Fonts are pixel sizes
 // (points at 96 dpi); 12 px is the toolkit's own font. Colour none: the
 // palette's normal text colour.

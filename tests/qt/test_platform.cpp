@@ -29,12 +29,16 @@ class QtPlatformTest : public testing::Test {
 
   // Lets the event loop run for a while, the way the chain pause does.
   void runFor(double seconds) {
-    const double end = now() + seconds;
-    for (double left = seconds; left > 0; left = end - now()) pump_.waitForEvents(left);
+    runUntil([] { return false; }, seconds);
   }
 
-  // Runs the event loop until done() holds or the time is up.
+  // Runs the event loop until done() holds or the time is up. A timer of its
+  // own ends the last wait should the pump lose its wake-up, so that such a
+  // fault fails a test instead of hanging it.
   bool runUntil(const std::function<bool()>& done, double seconds) {
+    QTimer backstop;
+    backstop.setSingleShot(true);
+    backstop.start(static_cast<int>(seconds * 1000) + 50);
     const double end = now() + seconds;
     while (!done()) {
       const double left = end - now();
@@ -266,6 +270,41 @@ TEST_F(QtPlatformTest, NestedWaitsEachReturnByTheirOwnTime) {
     EXPECT_LT(now() - nextStart, 1.0) << c.what;
     QCoreApplication::processEvents();
   }
+}
+
+// A window timer's tick is a posted event, so a turn that waits inside it
+// waits from within a round of the pause around it. That pause must still
+// wake by its own deadline, and calmly. Only the event dispatcher without
+// GLib lets a lost wake-up show; the build runs these tests under it too.
+TEST_F(QtPlatformTest, PauseAroundATickThatWaitsEndsOnTimeWithoutSpinning) {
+  constexpr double kPause = 0.2, kTurn = 0.1;
+  int turnRounds = 0;
+  bool turnDone = false;
+  std::unique_ptr<GameTimer> tick;
+  tick = timers_.makeTimer([&] {
+    tick->setEnabled(false);  // one tick only: no later one wakes anything
+    const double end = now() + kTurn;
+    for (double left = kTurn; left > 0; left = end - now(), ++turnRounds) pump_.waitForEvents(left);
+    turnDone = true;
+  });
+  tick->setInterval(40);
+  tick->setEnabled(true);
+  // With the wake-up lost, this is the one event left to end the pause; it
+  // keeps a failing run short.
+  QTimer backstop;
+  backstop.setSingleShot(true);
+  backstop.start(1500);
+
+  int rounds = 0;
+  const double start = now();
+  for (double left = kPause; left > 0; left = start + kPause - now(), ++rounds) pump_.waitForEvents(left);
+  const double took = now() - start;
+
+  EXPECT_TRUE(turnDone) << "the tick came during the pause";
+  EXPECT_LT(took, kPause + 0.3)
+      << "a 0.2 s pause around a tick that waits 0.1 s must wake by its own deadline";
+  EXPECT_LT(rounds, 20) << "the pause spins";
+  EXPECT_LT(turnRounds, 20) << "the wait inside the tick spins";
 }
 
 TEST_F(QtPlatformTest, ClockRunsForwardInSeconds) {

@@ -1,0 +1,95 @@
+// Both windows stand centred on the screen by their outer size, frame
+// included, and a move by the user is never undone.
+#include <gtest/gtest.h>
+
+#include <QScreen>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "common/qt_window.h"
+#include "setup_window_fixture.h"
+
+namespace tavro {
+namespace {
+
+// "x,y", so that a failure reads as a place on the screen.
+std::string at(const QPoint& p) { return std::to_string(p.x()) + "," + std::to_string(p.y()); }
+
+TEST(CentredTopLeftTest, CentresTheOuterSizeFrameIncluded) {
+  struct Case {
+    std::string what;
+    QRect screen;
+    QSize client;
+    QMargins frame;  // left, top, right, bottom
+    QPoint topLeft;  // of the frame
+  };
+  const std::vector<Case> cases = {
+      {"no frame", {0, 0, 1024, 768}, {589, 396}, {}, {217, 186}},
+      // A border of 2 and a title bar of 19: the outer size is 593 x 419.
+      {"match window with a title bar", {0, 0, 1024, 768}, {589, 396}, {2, 21, 2, 2}, {215, 174}},
+      {"setup window with a title bar", {0, 0, 1024, 768}, {345, 360}, {2, 21, 2, 2}, {337, 192}},
+      {"each side of the frame counts", {0, 0, 200, 200}, {100, 100}, {1, 20, 5, 3}, {47, 38}},
+      {"a screen away from the origin", {1024, 100, 1280, 1024}, {589, 396}, {4, 30, 4, 4}, {1365, 397}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(at(centredTopLeft(c.screen, c.client, c.frame)), at(c.topLeft)) << c.what;
+  }
+}
+
+QMargins frameOf(const QWidget& window) {
+  const QRect inner = window.geometry(), outer = window.frameGeometry();
+  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+          outer.bottom() - inner.bottom()};
+}
+
+// The test platform frames a window once it is shown, as a window manager
+// does: the window was centred before its frame was there.
+void expectCentredByItsFrame(QWidget& window, const char* what) {
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window)) << what;
+  ASSERT_FALSE(frameOf(window).isNull())
+      << what << ": no frame here, so outer and client size cannot be told apart";
+  const QRect screen = window.screen()->geometry();
+  const QRect outer = window.frameGeometry();
+  const QPoint centred(screen.left() + (screen.width() - outer.width()) / 2,
+                       screen.top() + (screen.height() - outer.height()) / 2);
+  EXPECT_EQ(at(outer.topLeft()), at(centred)) << what << " is centred by its frame, not by its client area";
+}
+
+// The setup window and, after START, the match window, as the program runs
+// them.
+class WindowCentring : public setup_testing::SetupWindow {};
+
+TEST_F(WindowCentring, BothWindowsCentreByTheirFrameOnceItIsKnown) {
+  open();
+  window->show();
+  expectCentredByItsFrame(*window, "the setup window");
+  start();
+  ASSERT_NE(app->matchWindow(), nullptr);
+  expectCentredByItsFrame(*app->matchWindow(), "the match window");
+}
+
+TEST_F(WindowCentring, WindowsStayWhereTheUserMovedThem) {
+  open();
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  start();
+  QWidget& match = *app->matchWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&match));
+  const QPoint setupMoved(40, 30), matchMoved(50, 60);
+  window->move(setupMoved);
+  match.move(matchMoved);
+  QApplication::processEvents();
+  // Back to the setup window and into a new match.
+  menu();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(at(window->frameGeometry().topLeft()), at(setupMoved))
+      << "the setup window came back to the centre";
+  start();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&match));
+  EXPECT_EQ(at(match.frameGeometry().topLeft()), at(matchMoved))
+      << "the match window came back to the centre";
+}
+
+}  // namespace
+}  // namespace tavro
