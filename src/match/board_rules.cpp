@@ -101,6 +101,18 @@ void fnAkuDama(Board& board, int iKomaNo) {
   });
 }
 
+void removeWhiteOrBlackBalls(Board& board, BallCode special) {
+  for (int i = 0; i < kCells; ++i) {
+    if (board[i] != special) continue;
+    board[i] = kNoBall;
+    if (special == kWhiteBall) {
+      fnZenDama(board, i);
+    } else {
+      fnAkuDama(board, i);
+    }
+  }
+}
+
 int layGarbage(Board& board, const AttackPattern& pattern, int balls) {
   if (balls < 1) return 0;
   balls = std::min(balls, kPlayingCells);

@@ -47,6 +47,11 @@ void fnZenDama(Board& board, int iKomaNo);
 // The effect of the black ball that stood at `iKomaNo`: every plain ball
 // among its eight neighbours gains a shell.
 void fnAkuDama(Board& board, int iKomaNo);
+// The settled white or black pair leaves the board: every cell holding
+// `special` (white or black), in rising cell order, is emptied and its
+// effect, fnZenDama or fnAkuDama, runs on the board as the balls before
+// it left it.
+void removeWhiteOrBlackBalls(Board& board, BallCode special);
 
 // Lays up to `balls` garbage balls by the pattern's slots 1 to 78 in order,
 // each only into an empty target cell; no gravity. Returns how many slots

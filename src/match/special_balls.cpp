@@ -16,16 +16,7 @@ void MatchEngine::fnZenAkuWork(std::int16_t iPlace) {
   }
   fnFall(iPlace);
   platform_.pump.processPendingEvents();
-  Board& board = state_.iField[iPlace];
-  for (std::int16_t i = 0; i < kCells; ++i) {
-    if (board[i] != special) continue;
-    board[i] = kNoBall;
-    if (special == kWhiteBall) {
-      fnZenDama(board, i);
-    } else {
-      fnAkuDama(board, i);
-    }
-  }
+  removeWhiteOrBlackBalls(state_.iField[iPlace], special);
 }
 
 }  // namespace tavro

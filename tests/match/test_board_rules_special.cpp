@@ -22,20 +22,6 @@ namespace {
 
 // ---------------------------------------------------------------- white and black balls
 
-// The settled pair leaves the board in scan order, each ball acting on the
-// board as the balls before it left it.
-void removeSpecialBalls(Board& board, BallCode special) {
-  for (int i = 0; i < kCells; ++i) {
-    if (board[i] != special) continue;
-    board[i] = kNoBall;
-    if (special == kWhiteBall) {
-      fnZenDama(board, i);
-    } else {
-      fnAkuDama(board, i);
-    }
-  }
-}
-
 TEST(WhiteAndBlackBalls, OneBallOnEveryCode) {
   // code:                      0  1  2  3  4  5  6  7  8  9 10 11 12 13 14 15 16
   const BallCode white[17] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15, 16};
@@ -84,7 +70,7 @@ TEST(WhiteAndBlackBalls, VerticalWhitePairInScanOrder) {
       ". y W E . .",
       "y 11 W e e .",
   });
-  removeSpecialBalls(board, kWhiteBall);
+  removeWhiteOrBlackBalls(board, kWhiteBall);
   EXPECT_BOARD(board, boardFromPicture({
                           ". g R E . .",
                           ". Y . . . .",
@@ -98,11 +84,36 @@ TEST(WhiteAndBlackBalls, HorizontalBlackPairShellsOnce) {
       "Y B Y R 13 .",
       "G y K K G .",
   });
-  removeSpecialBalls(board, kBlackBall);
+  removeWhiteOrBlackBalls(board, kBlackBall);
   EXPECT_BOARD(board, boardFromPicture({
                           "Y b y r 13 .",
                           "G y . . g .",
                       }));
+}
+
+// The scan covers every cell, the entry rows included, and takes every ball
+// of the given kind, not only the first it meets.
+TEST(WhiteAndBlackBalls, ScanReachesEveryCellOfTheBoard) {
+  struct Case {
+    const char* name;
+    BallCode special;
+    Board before, after;
+  };
+  const Case cases[] = {
+      {"vertical white pair in the entry rows of column 0", kWhiteBall,
+       boardRows({{14, "W . . . . ."}, {13, "W 11 . . . ."}, {12, "13 e . . . ."}}),
+       boardRows({{14, ". . . . . ."}, {13, ". Y . . . ."}, {12, "g E . . . ."}})},
+      {"horizontal black pair in the last two cells", kBlackBall,
+       boardRows({{14, ". . . Y K K"}, {13, ". . . R G B"}}),
+       boardRows({{14, ". . . y . ."}, {13, ". . . r g b"}})},
+      {"a white scan leaves a black ball where it is", kWhiteBall, boardRows({{0, "W K . . E W"}}),
+       boardRows({{0, ". K . . . ."}})},
+  };
+  for (const Case& c : cases) {
+    Board board = c.before;
+    removeWhiteOrBlackBalls(board, c.special);
+    EXPECT_BOARD(board, c.after) << "\n" << c.name;
+  }
 }
 
 // ---------------------------------------------------------------- garbage
@@ -177,7 +188,7 @@ TEST(LayGarbage, Cases) {
   for (const GarbageCase& c : kGarbageCases) {
     Board board = c.before;
     EXPECT_EQ(layGarbage(board, c.pattern, c.balls), c.laid) << c.name;
-    EXPECT_BOARD(board, c.after) << c.name;
+    EXPECT_BOARD(board, c.after) << "\n" << c.name;
   }
 }
 

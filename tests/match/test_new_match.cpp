@@ -2,9 +2,11 @@
 // and the timers around the human's drop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -102,6 +104,93 @@ TEST_F(NewMatchTest, StartsFromACleanSlate) {
   EXPECT_EQ(timer(3).restarts, restarts3 + 1)
       << "Timer3 is switched off and on, so it counts a full interval";
   EXPECT_TRUE(timer(2).enabled()) << "the focus timer runs again after MENU";
+}
+
+// One circle a new match is expected to draw, named for the failure message.
+struct ExpectedCircle {
+  std::string what;
+  int x, y, radius;
+  Rgb fill;
+};
+
+std::string describe(int x, int y, int radius, Rgb fill) {
+  std::ostringstream out;
+  out << "(" << x << ", " << y << ") radius " << radius << " fill (" << int{fill.r} << ", " << int{fill.g}
+      << ", " << int{fill.b} << ")";
+  return out.str();
+}
+
+TEST_F(NewMatchTest, DrawsTheLineThenBothBoardsThenEachSidesZoneAndPreview) {
+  // Five draws a ball (colour, shell, super shell, empty, super empty), two
+  // a pair's white and black chances; 0.99 never fires a chance. The first
+  // pairs: yellow over red for side 0, green over blue for side 1; the next
+  // pairs: blue and green for side 0, red and yellow for side 1.
+  auto ball = [&](double colour) {
+    for (double u : {colour, 0.99, 0.99, 0.99, 0.99}) random.script.push_back(u);
+  };
+  for (double colour : {0.0, 0.3, 0.6, 0.9}) ball(colour);
+  for (double colour : {0.9, 0.6}) ball(colour);
+  random.script.insert(random.script.end(), {0.99, 0.99});
+  for (double colour : {0.3, 0.0}) ball(colour);
+  random.script.insert(random.script.end(), {0.99, 0.99});
+  // As another caller may have left it; the new match sets black itself.
+  screen.drawing.setForeColor(kWhite);
+
+  ASSERT_TRUE(engine.fnInitialize());
+  ASSERT_EQ(state().iNowKoma[0], (Pair{kYellow, kRed}));
+  ASSERT_EQ(state().iNowKoma[1], (Pair{kGreen, kBlue}));
+  ASSERT_EQ(state().iNextKoma[0], (Pair{kBlue, kGreen})) << "side 0's new pair is made current first";
+  ASSERT_EQ(state().iNextKoma[1], (Pair{kRed, kYellow})) << "side 1's new pair is made current second";
+
+  const auto& drawing = screen.drawing;
+  ASSERT_EQ(drawing.lines.size(), 1u);
+  EXPECT_EQ(drawing.lines[0], (std::vector<int>{0, 105, 620, 105}));
+  EXPECT_EQ(drawing.circlesBeforeLine[0], 0u) << "the separating line comes before any circle";
+
+  // Every cell and ball is a single disc of radius 10 here: empty cells
+  // black, the pairs in their colours.
+  std::vector<ExpectedCircle> expected;
+  auto add = [&](std::string what, int x, int y, BallCode code) {
+    expected.push_back({std::move(what), x, y, 10, kColourTable[static_cast<std::size_t>(code)]});
+  };
+  for (int p = 0; p < 2; ++p) {
+    for (int i = 0; i < 90; ++i) {
+      add("board " + std::to_string(p) + " cell " + std::to_string(i), 90 + 305 * p + 20 * (i % 6),
+          355 - 20 * (i / 6), kNoBall);
+    }
+  }
+  for (int p = 0; p < 2; ++p) {
+    const auto& now = state().iNowKoma[p];
+    for (int z = 0; z < 12; ++z) {
+      // Column 2, vertical: the first ball in zone cell 2, the second above it.
+      const BallCode code = z == 2 ? now[0] : z == 8 ? now[1] : kNoBall;
+      add("zone " + std::to_string(p) + " cell " + std::to_string(z), 90 + 305 * p + 20 * (z % 6),
+          45 - 20 * (z / 6), code);
+    }
+    for (int k = 0; k < 2; ++k) {
+      add("preview " + std::to_string(p) + " ball " + std::to_string(k), 250 + 80 * p, 80 - 20 * k,
+          state().iNextKoma[p][k]);
+    }
+  }
+
+  // The first circle out of place names what was expected there.
+  const std::size_t common = std::min(expected.size(), drawing.circles.size());
+  for (std::size_t n = 0; n < common; ++n) {
+    const ExpectedCircle& e = expected[n];
+    const DrawnCircle& c = drawing.circles[n];
+    if (c.x != e.x || c.y != e.y || c.radius != e.radius || !(c.fill == e.fill)) {
+      ADD_FAILURE() << "circle " << n << " should be " << e.what << " at "
+                    << describe(e.x, e.y, e.radius, e.fill) << "\n  but was drawn at "
+                    << describe(c.x, c.y, c.radius, c.fill);
+      break;
+    }
+    if (!(c.fore == kBlack)) {
+      ADD_FAILURE() << "circle " << n << " (" << e.what << ") is outlined in another colour than black";
+      break;
+    }
+  }
+  EXPECT_EQ(drawing.circles.size(), expected.size())
+      << "both boards, then each side's zone and preview, and nothing else";
 }
 
 TEST_F(NewMatchTest, ChainAndStatisticsLabelsKeepWhatThePreviousMatchShowed) {

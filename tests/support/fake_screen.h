@@ -20,9 +20,13 @@ class RecordingCanvas final : public Canvas {
   void setForeColor(Rgb colour) override { fore_ = colour; }
   void setFillColor(Rgb colour) override { fill_ = colour; }
   void circle(int x, int y, int radius) override { circles.push_back({x, y, radius, fill_, fore_}); }
-  void line(int x1, int y1, int x2, int y2) override { lines.push_back({x1, y1, x2, y2}); }
+  void line(int x1, int y1, int x2, int y2) override {
+    lines.push_back({x1, y1, x2, y2});
+    circlesBeforeLine.push_back(circles.size());
+  }
   std::vector<DrawnCircle> circles;
   std::vector<std::vector<int>> lines;
+  std::vector<std::size_t> circlesBeforeLine;  // one entry per line drawn
 
  private:
   Rgb fill_{}, fore_{};
