@@ -16,6 +16,10 @@ inline constexpr int kPlayingCells = kColumns * kPlayingRows;  // 78
 inline constexpr int kTopPlayingRow = 12;
 inline constexpr int kLowerEntryRow = 13;
 inline constexpr int kUpperEntryRow = 14;
+inline constexpr int kLastColumn = kColumns - 1;
+// A horizontal pair's second ball lies right of its first, so its column
+// goes no further than this.
+inline constexpr int kLastHorizontalColumn = kLastColumn - 1;
 
 // Row 0 at the bottom; one step up is +6, one step right is +1.
 using Board = std::array<BallCode, kCells>;

@@ -1,5 +1,5 @@
-// The match engine: load, new match, the turn, the human's drop, the
-// computer's move, timers, focus and MENU.
+// The match engine: load, a new match, the human's drop, the focus timer,
+// START, MENU and the garbage test buttons.
 #include "match/match_engine.h"
 
 #include <algorithm>
@@ -107,47 +107,12 @@ void MatchEngine::startFromSetup(const StartChoices& choices) {
   backToSetup();
 }
 
-void MatchEngine::fnKomaDown(std::int16_t iPlace) {
-  Board& board = state_.iField[iPlace];
-  const int c = state_.iKomaPos[iPlace];
-  board[cellIndex(kLowerEntryRow, 0) + c] = state_.iNowKoma[iPlace][0];
-  if (state_.bVertical[iPlace]) {
-    board[cellIndex(kUpperEntryRow, 0) + c] = state_.iNowKoma[iPlace][1];
-  } else {
-    board[cellIndex(kLowerEntryRow, 0) + c + 1] = state_.iNowKoma[iPlace][1];
-  }
-  fnOtiKomaZoneKesi(iPlace);
-  fnZenAkuWork(iPlace);
-  fnDownLoop(iPlace);
-  fnAttackCheck(iPlace);
-  fnNextIni(iPlace);
-  fnCheckGameOver(iPlace);
-}
-
 void MatchEngine::fnMyKomaDown() {
   timer3_->setEnabled(false);
   state_.bTurnRunning[0] = true;
   fnKomaDown(0);
   state_.bTurnRunning[0] = false;
   timer3_->setEnabled(true);
-}
-
-void MatchEngine::fnEnemyKomaDown() {
-  state_.bTurnRunning[1] = true;
-  fnAttackWork();
-  fnOtiKomaZoneDisp(1);
-  platform_.pump.processPendingEvents();
-  fnKomaDown(1);
-  state_.bTurnRunning[1] = false;
-}
-
-void MatchEngine::fnAttackWork() {
-  if (moveChoice_) moveChoice_(*this);
-}
-
-void MatchEngine::onComputerMoveTimer() {
-  if (state_.bTurnRunning[1]) return;
-  fnEnemyKomaDown();
 }
 
 void MatchEngine::onFocusTimer() {
@@ -160,31 +125,6 @@ void MatchEngine::onHumanDropTimer() {
     return;
   }
   fnMyKomaDown();
-  fnOtiKomaZoneDisp(0);
-}
-
-void MatchEngine::onKeyPress(int characterCode) {
-  if (state_.bGameOver[0] || state_.bGameOver[1] || state_.bTurnRunning[0]) return;
-  switch (characterCode) {
-    case '4':
-      fnKomaLeft();
-      break;
-    case '6':
-      fnKomaRight();
-      break;
-    case '5':
-    case '9':
-      fnKomaTurnRight();
-      break;
-    case '7':
-      fnKomaTurnLeft();
-      break;
-    case '2':
-      fnMyKomaDown();
-      break;
-    default:
-      break;
-  }
   fnOtiKomaZoneDisp(0);
 }
 

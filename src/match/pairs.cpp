@@ -1,15 +1,9 @@
-// Dealing balls and pairs, the staging zone, and the moves and turns of the
-// human's pair.
-#include <utility>
-
+// Dealing balls and pairs, and the staging zone built from the current pair.
 #include "match/match_engine.h"
 
 namespace tavro {
 
 namespace {
-constexpr int kLastColumn = kColumns - 1;
-// A horizontal pair's second ball lies right of its first.
-constexpr int kLastHorizontalColumn = kLastColumn - 1;
 constexpr std::int16_t kNewPairColumn = 2;
 // A white, and then a black, next pair each come once in this many deals.
 constexpr int kSpecialPairChance = 40;
@@ -58,45 +52,6 @@ void MatchEngine::fnOtiKomaZoneWork(std::int16_t iPlace) {
   const int c = state_.iKomaPos[iPlace];
   zone[c] = state_.iNowKoma[iPlace][0];
   zone[state_.bVertical[iPlace] ? c + kColumns : c + 1] = state_.iNowKoma[iPlace][1];
-}
-
-void MatchEngine::fnKomaLeft() {
-  auto& column = state_.iKomaPos[0];
-  if (--column < 0) column = 0;
-}
-
-void MatchEngine::fnKomaRight() {
-  auto& column = state_.iKomaPos[0];
-  if (++column > kLastColumn) column = kLastColumn;
-  if (!state_.bVertical[0] && column == kLastColumn) column = kLastHorizontalColumn;
-}
-
-void MatchEngine::fnKomaTurnRight() {
-  auto& column = state_.iKomaPos[0];
-  if (state_.bTurnShift) {
-    state_.bTurnShift = false;
-    if (column < kLastColumn) ++column;
-  }
-  if (state_.bVertical[0]) {
-    if (column == kLastColumn) column = kLastHorizontalColumn;
-  } else {
-    std::swap(state_.iNowKoma[0][0], state_.iNowKoma[0][1]);
-  }
-  state_.bVertical[0] = !state_.bVertical[0];
-}
-
-void MatchEngine::fnKomaTurnLeft() {
-  auto& column = state_.iKomaPos[0];
-  if (state_.bTurnShift) {
-    state_.bTurnShift = false;
-    if (column < kLastColumn) ++column;
-  }
-  if (state_.bVertical[0]) {
-    if (column != 0) --column;
-    state_.bTurnShift = true;
-    std::swap(state_.iNowKoma[0][0], state_.iNowKoma[0][1]);
-  }
-  state_.bVertical[0] = !state_.bVertical[0];
 }
 
 }  // namespace tavro

@@ -78,7 +78,7 @@ bool withinLimits(const Columns& c, int i, bool vertical) {
 
 // One pass: the first column that passes the whole test, or -1.
 int scan(const Columns& c, const Strategy& strategy, const PairCodes& p) {
-  const int lastColumn = strategy.vertical ? kColumns - 1 : kColumns - 2;
+  const int lastColumn = strategy.vertical ? kLastColumn : kLastHorizontalColumn;
   for (int i = 0; i <= lastColumn; ++i) {
     if (strategy.heightLimit && !withinLimits(c, i, strategy.vertical)) continue;
     if (strategy.test(c, i, p)) return i;

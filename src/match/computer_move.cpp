@@ -1,0 +1,25 @@
+// The computer's move: each tick of its move timer chooses where its pair
+// goes, shows it, yields, and drops it.
+#include "match/match_engine.h"
+
+namespace tavro {
+
+void MatchEngine::onComputerMoveTimer() {
+  if (state_.bTurnRunning[1]) return;
+  fnEnemyKomaDown();
+}
+
+void MatchEngine::fnEnemyKomaDown() {
+  state_.bTurnRunning[1] = true;
+  fnAttackWork();
+  fnOtiKomaZoneDisp(1);
+  platform_.pump.processPendingEvents();
+  fnKomaDown(1);
+  state_.bTurnRunning[1] = false;
+}
+
+void MatchEngine::fnAttackWork() {
+  if (moveChoice_) moveChoice_(*this);
+}
+
+}  // namespace tavro
