@@ -66,8 +66,10 @@ class frmMain : public QWidget, public MatchScreen {
   QWidget* makeControl(const ControlLayout& layout);
   void connectEvents();
   bool keyPressAtKeyButton(QKeyEvent* event);
+  void matchScreenDensity();
 
   QImage plate_;  // the background picture with the decorative bars on it
+  double plateScale_ = 0;
   QImageCanvas canvas_;
   std::array<QWidget*, kControlSlots> controls_{};
   MatchInput* input_ = nullptr;
