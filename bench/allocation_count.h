@@ -24,7 +24,8 @@ class AllocationCount {
   }
   void report(benchmark::State& state) const {
     state.counters["allocs_per_iter"] =
-        state.iterations() == 0 ? 0.0 : static_cast<double>(counted_) / static_cast<double>(state.iterations());
+        state.iterations() == 0 ? 0.0
+                                : static_cast<double>(counted_) / static_cast<double>(state.iterations());
   }
 
  private:

@@ -23,7 +23,8 @@ constexpr std::int16_t kComputer = 1;
 // in a match; the generator runs on from one move to the next.
 struct MoveBench {
   MoveBench()
-      : screen(canvas), engine(screen, MatchPlatform{seams.pump, seams.clock, random, seams.timers}, settings, setup) {
+      : screen(canvas),
+        engine(screen, MatchPlatform{seams.pump, seams.clock, random, seams.timers}, settings, setup) {
     engine.load();
   }
   NullCanvas canvas;

@@ -59,7 +59,8 @@ class StraightCircles {
 // repaint would, leaves no painting pending outside the timing.
 class WindowRedraw {
  public:
-  explicit WindowRedraw(const Board& board) : canvas_(kMatchClientWidth, kMatchClientHeight), bench_(canvas_) {
+  explicit WindowRedraw(const Board& board)
+      : canvas_(kMatchClientWidth, kMatchClientHeight), bench_(canvas_) {
     bench_.engine.state().iField[0] = board;
   }
   void draw() {
@@ -117,7 +118,9 @@ void BM_StraightCirclesAllSuperShells(benchmark::State& state) {
 }
 BENCHMARK(BM_StraightCirclesAllSuperShells)->Unit(benchmark::kMicrosecond);
 
-void BM_RedrawAllSuperShells(benchmark::State& state) { timeDrawing<WindowRedraw>(state, allSuperShellBoard()); }
+void BM_RedrawAllSuperShells(benchmark::State& state) {
+  timeDrawing<WindowRedraw>(state, allSuperShellBoard());
+}
 BENCHMARK(BM_RedrawAllSuperShells)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

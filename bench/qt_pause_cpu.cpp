@@ -30,7 +30,8 @@ double processCpuSeconds() {
 // deliver, as the match window would.
 class CanvasView final : public QWidget {
  public:
-  CanvasView() : canvas_(kMatchClientWidth, kMatchClientHeight, [this](const QRect& drawn) { update(drawn); }) {
+  CanvasView()
+      : canvas_(kMatchClientWidth, kMatchClientHeight, [this](const QRect& drawn) { update(drawn); }) {
     setFixedSize(kMatchClientWidth, kMatchClientHeight);
   }
   QImageCanvas& canvas() { return canvas_; }

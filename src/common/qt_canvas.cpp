@@ -28,7 +28,9 @@ QSize pictureSize(int width, int height, double scale) {
 // pixel, radius half a pixel beyond the outline's pixels.
 QPointF pictureCentre(int x, int y, double scale) { return {scale * (x + 0.5), scale * (y + 0.5)}; }
 
-void hashIn(std::size_t& seed, std::size_t value) { seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2); }
+void hashIn(std::size_t& seed, std::size_t value) {
+  seed ^= value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2);
+}
 
 std::size_t rgbBits(Rgb c) { return (std::size_t{c.r} << 16) | (std::size_t{c.g} << 8) | c.b; }
 
@@ -66,15 +68,12 @@ void QImageCanvas::setForeColor(Rgb colour) {
 void QImageCanvas::setFillColor(Rgb colour) {
   fill_ = toQColor(colour);
   if (painter_) painter_->setBrush(fill_);
-  brushStale_ = false;
 }
 
 void QImageCanvas::circle(int x, int y, int radius) {
   if (image_.isNull()) return;
   if (scale_ == 1.0) {
     QPainter& p = painter();
-    if (brushStale_) p.setBrush(fill_);
-    brushStale_ = false;
     // The 1-pixel outline runs through x - radius .. x + radius, so the disc
     // reaches exactly radius pixels from its centre; neighbouring cells 2r
     // apart share their edge column.
@@ -109,7 +108,8 @@ void QImageCanvas::drawCircle(QPainter& p, QPointF centre, int radius, const QCo
 void QImageCanvas::line(int x1, int y1, int x2, int y2) {
   if (image_.isNull()) return;
   QPainter& p = painter();
-  const QRect pixels = QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
+  const QRect pixels =
+      QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2)));
   if (scale_ == 1.0) {
     p.drawLine(x1, y1, x2, y2);
     changed(pixels);
@@ -149,9 +149,8 @@ void QImageCanvas::discs(int x, int y, std::span<const Disc> stack) {
   const Stamp& stamp = stampFor(key);
   const QPoint corner(px - stamp.centre, py - stamp.centre);
   lay(stamp, corner);
-  // The painter takes the new fill colour only when a circle needs it.
   fill_ = toQColor(stack.back().fill);
-  brushStale_ = true;
+  if (painter_) painter_->setBrush(fill_);
   changed(QRect(corner, stamp.picture.size()));
 }
 
@@ -213,7 +212,8 @@ void QImageCanvas::lay(const Stamp& stamp, QPoint corner) {
     const int from = std::max(0, corner.x() + run.left);
     const int to = std::min(width, corner.x() + run.left + run.length);
     if (from >= to) continue;
-    const QRgb* source = reinterpret_cast<const QRgb*>(stamp.picture.constScanLine(run.row)) + (from - corner.x());
+    const QRgb* source =
+        reinterpret_cast<const QRgb*>(stamp.picture.constScanLine(run.row)) + (from - corner.x());
     std::memcpy(bits + y * stride + from * static_cast<qsizetype>(sizeof(QRgb)), source,
                 static_cast<std::size_t>(to - from) * sizeof(QRgb));
   }
@@ -265,7 +265,6 @@ QPainter& QImageCanvas::painter() {
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setPen(QPen(fore_, 0));  // width 0: a cosmetic one-pixel pen
     painter_->setBrush(fill_);
-    brushStale_ = false;
   }
   return *painter_;
 }

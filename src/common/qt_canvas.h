@@ -78,7 +78,6 @@ class QImageCanvas final : public Canvas {
   std::unique_ptr<QPainter> painter_;
   QColor fore_{Qt::black};
   QColor fill_{Qt::black};
-  bool brushStale_ = false;  // fill_ changed since the painter's brush was set
   Rgb foreRgb_{kBlack};
   std::unordered_map<StampKey, Stamp, StampKeyHash> stamps_;
   std::function<void(const QRect&)> onChange_;

@@ -11,21 +11,17 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <cmath>
 
 #include "assets/pictures.h"
 #include "common/qt_colour.h"
 #include "common/qt_fonts.h"
 #include "common/qt_window.h"
 #include "match/frm_main_layout.h"
+#include "match/frm_main_plate.h"
 
 namespace tavro {
 
 namespace {
-
-QRect pixelRect(const TwipsRect& r) {
-  return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
-}
 
 Qt::Alignment alignmentOf(TextAlign align) {
   switch (align) {
@@ -37,31 +33,6 @@ Qt::Alignment alignmentOf(TextAlign align) {
       break;
   }
   return Qt::AlignHCenter | Qt::AlignTop;
-}
-
-// The background picture with the bars drawn over it, at `scale` picture
-// pixels per pixel. Both never change, so they are put together once per
-// screen density; the picture is scaled smoothly, the bars stay sharp.
-QImage makePlate(double scale) {
-  const QSize size(static_cast<int>(std::ceil(kMatchClientWidth * scale)),
-                   static_cast<int>(std::ceil(kMatchClientHeight * scale)));
-  QImage plate(size, QImage::Format_RGB32);
-  plate.fill(Qt::black);
-  QPainter p(&plate);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.scale(scale, scale);
-  p.drawImage(0, 0, backgroundPicture());
-  for (const ShapeLayout& shape : matchShapes()) {
-    const QRect r = pixelRect(shape.place);
-    if (shape.fill == ShapeFill::Solid) {
-      // A one-pixel border on the bar's outermost pixels.
-      p.fillRect(r, toQColor(shape.border));
-      p.fillRect(r.adjusted(1, 1, -1, -1), toQColor(shape.colour));
-    } else {
-      p.fillRect(r, QBrush(toQColor(shape.colour), Qt::HorPattern));
-    }
-  }
-  return plate;
 }
 
 // Qt reads "[*]" in a title as the modified marker; a doubled one shows as
