@@ -47,7 +47,7 @@ QString literalTitle(const std::string& title) {
 
 frmMain::frmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      canvas_(kMatchClientWidth, kMatchClientHeight, [this](const QRect& drawn) { update(drawn); }) {
+      canvas_(kMatchClientWidth, kMatchClientHeight, [this](const QRect& drawn) { repaintDrawn(drawn); }) {
   setObjectName(QStringLiteral("frmMain"));
   setFixedSize(kMatchClientWidth, kMatchClientHeight);
   setWindowIcon(QIcon(QPixmap::fromImage(makeIcon())));
@@ -214,9 +214,19 @@ void frmMain::matchScreenDensity() {
   canvas_.setScale(scale);
 }
 
+// A board redraw reports ninety overlapping cells; one growing rectangle
+// asks for them all. Everything asked for since the last paint is still to
+// be painted, so a cell inside it needs no request of its own.
+void frmMain::repaintDrawn(const QRect& drawn) {
+  if (requested_.contains(drawn)) return;
+  requested_ |= drawn;
+  update(requested_);
+}
+
 // Both pictures cover the client area at picture pixels per pixel, so they
 // are copied pixel for pixel.
 void frmMain::paintEvent(QPaintEvent* event) {
+  requested_ = QRect();
   matchScreenDensity();
   const QRectF area(0, 0, kMatchClientWidth, kMatchClientHeight);
   QPainter p(this);
