@@ -127,6 +127,11 @@ QImage makeBackgroundPicture() {
   return picture;
 }
 
+const QImage& backgroundPicture() {
+  static const QImage picture = makeBackgroundPicture();
+  return picture;
+}
+
 QImage makeIcon() {
   constexpr int size = 64;
   QImage icon(size, size, QImage::Format_ARGB32_Premultiplied);

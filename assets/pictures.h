@@ -14,6 +14,10 @@ inline constexpr int kBackgroundGreyLevels = 18;
 // levels of an indexed picture. The same picture on every call.
 QImage makeBackgroundPicture();
 
+// The background picture, made once for the whole program and shared by
+// both windows.
+const QImage& backgroundPicture();
+
 // A few coloured balls on dark ground, 64 x 64 with alpha.
 QImage makeIcon();
 

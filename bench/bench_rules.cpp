@@ -1,7 +1,9 @@
 // Timings of the hot board rules: erase passes, a gravity pass and a whole
-// ten-link chain with its pauses skipped and its drawing going nowhere.
+// ten-link chain with its pauses skipped and its drawing going nowhere,
+// each with the allocations it makes.
 #include <benchmark/benchmark.h>
 
+#include "allocation_count.h"
 #include "bench_boards.h"
 #include "bench_screen.h"
 #include "match/board_rules.h"
@@ -18,10 +20,12 @@ constexpr std::int16_t kVanishCount = 4;
 void erasePassOn(benchmark::State& state, const Board& source) {
   Board board = source;
   LinkLabels labels{};
+  AllocationCount allocations;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(fnKomaKesi(board, kVanishCount, labels));
+    allocations.measure([&] { benchmark::DoNotOptimize(fnKomaKesi(board, kVanishCount, labels)); });
     benchmark::ClobberMemory();
   }
+  allocations.report(state);
   if (board != source) state.SkipWithError("the board changed: something vanished");
 }
 
@@ -41,11 +45,13 @@ BENCHMARK(BM_ErasePassFortyFiveLabels);
 void BM_BoardCopy(benchmark::State& state) {
   const Board source = fullVanishingBoard();
   Board board{};
+  AllocationCount allocations;
   for (auto _ : state) {
-    board = source;
+    allocations.measure([&] { board = source; });
     benchmark::DoNotOptimize(board);
     benchmark::ClobberMemory();
   }
+  allocations.report(state);
 }
 BENCHMARK(BM_BoardCopy);
 
@@ -54,12 +60,16 @@ void BM_ErasePassVanishing72PlusCopy(benchmark::State& state) {
   Board board{};
   LinkLabels labels{};
   std::int16_t erased = 0;
+  AllocationCount allocations;
   for (auto _ : state) {
-    board = source;
-    erased = fnKomaKesi(board, kVanishCount, labels);
+    allocations.measure([&] {
+      board = source;
+      erased = fnKomaKesi(board, kVanishCount, labels);
+    });
     benchmark::DoNotOptimize(erased);
     benchmark::ClobberMemory();
   }
+  allocations.report(state);
   if (erased != 72) state.SkipWithError("expected 72 balls to vanish");
 }
 BENCHMARK(BM_ErasePassVanishing72PlusCopy);
@@ -67,12 +77,16 @@ BENCHMARK(BM_ErasePassVanishing72PlusCopy);
 void BM_GravityManyGapsPlusCopy(benchmark::State& state) {
   const Board source = manyGapsBoard();
   Board board{};
+  AllocationCount allocations;
   for (auto _ : state) {
-    board = source;
-    compactColumns(board);
+    allocations.measure([&] {
+      board = source;
+      compactColumns(board);
+    });
     benchmark::DoNotOptimize(board);
     benchmark::ClobberMemory();
   }
+  allocations.report(state);
   // Seven balls a column must end in rows 0 to 6.
   for (int c = 0; c < kColumns; ++c) {
     if (board[cellIndex(6, c)] == kNoBall || board[cellIndex(7, c)] != kNoBall) {
@@ -91,17 +105,18 @@ void BM_TenLinkChain(benchmark::State& state) {
   MatchEngine& engine = bench.engine;
   const Board source = tenLinkChainBoard();
   MatchState& match = engine.state();
+  AllocationCount allocations;
   for (auto _ : state) {
     match.iField[0] = source;
     // The counters grow with every drop; reset so no run can overflow them.
     match.lOtitaKazu[0] = 0;
     match.lRensa[0] = {};
     match.iPowerStock[0] = 0;
-    engine.fnDownLoop(0);
+    allocations.measure([&] { engine.fnDownLoop(0); });
     benchmark::ClobberMemory();
   }
+  allocations.report(state);
   if (match.iRensaCount[0] != kChainBoardLinks) state.SkipWithError("the board did not chain ten times");
-  state.counters["links"] = match.iRensaCount[0];
 }
 BENCHMARK(BM_TenLinkChain);
 

@@ -19,7 +19,6 @@ namespace tavro::bench {
 namespace {
 
 constexpr double kCpuLimitPercent = 5.0;
-constexpr double kLinkPause = 0.2;
 
 double processCpuSeconds() {
   timespec t{};
@@ -31,7 +30,8 @@ double processCpuSeconds() {
 // deliver, as the match window would.
 class CanvasView final : public QWidget {
  public:
-  CanvasView() : canvas_(kMatchClientWidth, kMatchClientHeight, [this] { update(); }) {
+  CanvasView()
+      : canvas_(kMatchClientWidth, kMatchClientHeight, [this](const QRect& drawn) { update(drawn); }) {
     setFixedSize(kMatchClientWidth, kMatchClientHeight);
   }
   QImageCanvas& canvas() { return canvas_; }

@@ -1,15 +1,19 @@
 // Drawing boards, staging zones and next-pair previews as concentric discs.
+#include <array>
+#include <span>
+
 #include "common/colour.h"
 #include "match/board_geometry.h"
 #include "match/match_engine.h"
 
 namespace tavro {
 
+// A cell is one stack of concentric discs, so the canvas can draw it whole.
 void MatchEngine::drawCell(BallCode c, int x, int y) {
-  Canvas& canvas = screen_.canvas();
+  std::array<Disc, 4> stack{};
+  std::size_t n = 0;
   auto disc = [&](int colourIndex, int radius) {
-    canvas.setFillColor(kColourTable[static_cast<std::size_t>(colourIndex)]);
-    canvas.circle(x, y, radius * iScale);
+    stack[n++] = {kColourTable[static_cast<std::size_t>(colourIndex)], radius * iScale};
   };
   if (c <= 4) {
     disc(c, 5);
@@ -24,6 +28,7 @@ void MatchEngine::drawCell(BallCode c, int x, int y) {
     disc(kRingColourIndex, 3);
     disc(c, 2);
   }
+  screen_.canvas().discs(x, y, std::span<const Disc>(stack.data(), n));
 }
 
 void MatchEngine::fnKomaDisp(std::int16_t iPlace) {
@@ -45,10 +50,10 @@ void MatchEngine::fnOtiKomaZoneDisp(std::int16_t iPlace) {
 
 void MatchEngine::fnOtiKomaZoneKesi(std::int16_t iPlace) {
   Canvas& canvas = screen_.canvas();
+  const Disc empty[] = {{kColourTable[kNoBall], 5 * iScale}};
   for (int z = 0; z < kZoneCells; ++z) {
     const Point centre = zoneCellCentre(iPlace, z);
-    canvas.setFillColor(kColourTable[kNoBall]);
-    canvas.circle(centre.x, centre.y, 5 * iScale);
+    canvas.discs(centre.x, centre.y, empty);
   }
 }
 

@@ -7,7 +7,6 @@
 namespace tavro {
 
 namespace {
-constexpr double kLinkPause = 0.2;  // seconds, so each link can be seen
 constexpr const char* kChainWord = "TAVRO!";
 }  // namespace
 

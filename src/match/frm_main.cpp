@@ -12,16 +12,16 @@
 #include <QPushButton>
 
 #include "assets/pictures.h"
+#include "common/qt_colour.h"
 #include "common/qt_fonts.h"
 #include "common/qt_window.h"
 #include "match/frm_main_layout.h"
+#include "match/frm_main_plate.h"
 #include "match/match_state.h"
 
 namespace tavro {
 
 namespace {
-
-QColor toQColor(Rgb c) { return QColor(c.r, c.g, c.b); }
 
 Qt::Alignment alignmentOf(TextAlign align) {
   switch (align) {
@@ -35,39 +35,17 @@ Qt::Alignment alignmentOf(TextAlign align) {
   return Qt::AlignHCenter | Qt::AlignTop;
 }
 
-// The background picture at its own size with the bars drawn over it. Both
-// never change, so they are put together once.
-QImage makePlate() {
-  QImage plate(kMatchClientWidth, kMatchClientHeight, QImage::Format_RGB32);
-  plate.fill(Qt::black);
-  QPainter p(&plate);
-  p.drawImage(0, 0, makeBackgroundPicture());
-  for (const ShapeLayout& shape : matchShapes()) {
-    const QRect r = pixelRect(shape.place);
-    if (shape.fill == ShapeFill::Solid) {
-      p.fillRect(r, toQColor(shape.colour));
-      p.setPen(QPen(toQColor(shape.border), 1));
-      p.setBrush(Qt::NoBrush);
-      // A one-pixel border on the bar's outermost pixels.
-      p.drawRect(r.adjusted(0, 0, -1, -1));
-    } else {
-      p.fillRect(r, QBrush(toQColor(shape.colour), Qt::HorPattern));
-    }
-  }
-  return plate;
-}
-
 }  // namespace
 
 frmMain::frmMain(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      plate_(makePlate()),
-      canvas_(kMatchClientWidth, kMatchClientHeight, [this] { update(); }) {
+      canvas_(kMatchClientWidth, kMatchClientHeight, [this](const QRect& drawn) { repaintDrawn(drawn); }) {
   setObjectName(QStringLiteral("frmMain"));
   setFixedSize(kMatchClientWidth, kMatchClientHeight);
   setWindowIcon(QIcon(QPixmap::fromImage(makeIcon())));
   // The plate covers the whole client area; nothing needs clearing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
+  matchScreenDensity();
   buildControls();
   connectEvents();
 }
@@ -155,15 +133,16 @@ QWidget* frmMain::control(Ctl control, int index) const {
 
 void frmMain::centreOnScreen() { tavro::centreOnScreen(*this); }
 
+// A control is repainted only when its text changes.
 void frmMain::setCaption(Ctl ctl, int index, const std::string& text) {
   QWidget* w = control(ctl, index);
   const QString t = QString::fromStdString(text);
   if (auto* label = qobject_cast<QLabel*>(w)) {
-    label->setText(t);
+    if (label->text() != t) label->setText(t);
   } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-    button->setText(t);
+    if (button->text() != t) button->setText(t);
   } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
-    edit->setText(t);
+    if (edit->text() != t) edit->setText(t);
   }
 }
 
@@ -206,11 +185,36 @@ void frmMain::setTitle(const std::string& title) {
   setWindowTitle(literalTitle(QString::fromStdString(title)));
 }
 
+// The plate and the discs are kept at the screen's density, so they are as
+// sharp as the text; a move to a screen of another density resamples the
+// discs until they are drawn again.
+void frmMain::matchScreenDensity() {
+  const double scale = devicePixelRatioF();
+  if (!plate_.isNull() && scale == plateScale_) return;
+  plate_ = makePlate(scale);
+  plateScale_ = scale;
+  canvas_.setScale(scale);
+}
+
+// A board redraw reports ninety overlapping cells; one growing rectangle
+// asks for them all. Everything asked for since the last paint is still to
+// be painted, so a cell inside it needs no request of its own.
+void frmMain::repaintDrawn(const QRect& drawn) {
+  if (requested_.contains(drawn)) return;
+  requested_ |= drawn;
+  update(requested_);
+}
+
+// Both pictures cover the client area at picture pixels per pixel, so they
+// are copied pixel for pixel.
 void frmMain::paintEvent(QPaintEvent* event) {
+  requested_ = QRect();
+  matchScreenDensity();
+  const QRectF area(0, 0, kMatchClientWidth, kMatchClientHeight);
   QPainter p(this);
   p.setClipRegion(event->region());
-  p.drawImage(0, 0, plate_);
-  p.drawImage(0, 0, canvas_.image());
+  p.drawImage(area, plate_);
+  p.drawImage(area, canvas_.image());
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

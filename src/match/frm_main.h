@@ -60,8 +60,12 @@ class frmMain : public QWidget, public MatchScreen {
   QWidget* makeControl(const ControlLayout& layout);
   void connectEvents();
   bool keyPressAtKeyButton(QKeyEvent* event);
+  void matchScreenDensity();
+  void repaintDrawn(const QRect& drawn);
 
   QImage plate_;  // the background picture with the decorative bars on it
+  double plateScale_ = 0;
+  QRect requested_;  // asked to be repainted since the last paint
   QImageCanvas canvas_;
   std::array<QWidget*, kControlSlots> controls_{};
   MatchInput* input_ = nullptr;

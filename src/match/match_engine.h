@@ -15,6 +15,9 @@
 
 namespace tavro {
 
+// The pause after each link of a chain, in seconds, so each link can be seen.
+inline constexpr double kLinkPause = 0.2;
+
 struct MatchPlatform {
   EventPump& pump;
   MonotonicClock& clock;

@@ -17,6 +17,7 @@
 
 #include "assets/pictures.h"
 #include "common/colour.h"
+#include "common/qt_colour.h"
 #include "common/qt_fonts.h"
 #include "common/qt_window.h"
 #include "common/settings.h"
@@ -64,7 +65,7 @@ QLabel* label(QWidget& window, const QString& name, const TwipsRect& r, const ch
   l->setFont(designFont(look.points, true, look.italic));
   if (look.colour) {
     QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, QColor(look.colour->r, look.colour->g, look.colour->b));
+    pal.setColor(QPalette::WindowText, toQColor(*look.colour));
     l->setPalette(pal);
   }
   if (look.border) {
@@ -185,7 +186,7 @@ SetupWidgets buildSetupControls(QWidget& window) {
   // Created first, so it lies behind everything else.
   w.Image1 = new QLabel(&window);
   place(w.Image1, QStringLiteral("Image1"), {0, 0, 5175, 5415});
-  w.Image1->setPixmap(QPixmap::fromImage(makeBackgroundPicture()));
+  w.Image1->setPixmap(QPixmap::fromImage(backgroundPicture()));
   w.Image1->setScaledContents(true);
 
   // Each title text in front of its grey shadow.

@@ -340,7 +340,7 @@ TEST(QImageCanvasTest, DiscHasItsOutlineAtTheRadiusAndIsFilledInside) {
 // between must not lose the pen or the later discs.
 TEST(QImageCanvasTest, LaterDiscsPaintOverEarlierOnesAcrossPictureReads) {
   int changes = 0;
-  QImageCanvas canvas(40, 40, [&] { ++changes; });
+  QImageCanvas canvas(40, 40, [&](const QRect&) { ++changes; });
   canvas.setForeColor(kBlack);
   canvas.setFillColor(kWhite);
   canvas.circle(20, 20, 10);
