@@ -4,8 +4,10 @@
 
 TAVRO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What the game needs to build and run; the tests and benchmarks need more.
+# shellcheck disable=SC2034  # read by the scripts that source this one
 TAVRO_GAME_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic)
-TAVRO_TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+TAVRO_TEST_PACKAGES=(libgtest-dev)
+TAVRO_BENCH_PACKAGES=(libbenchmark-dev)
 
 # tavro_missing_packages PACKAGE...
 tavro_missing_packages() {
@@ -16,10 +18,8 @@ tavro_missing_packages() {
   echo "${missing[@]}"
 }
 
-# tavro_install_packages [PACKAGE...]: with no names, everything the game,
-# the tests and the benchmarks need.
+# tavro_install_packages PACKAGE...: installs those that are missing.
 tavro_install_packages() {
-  [ $# -eq 0 ] && set -- "${TAVRO_GAME_PACKAGES[@]}" "${TAVRO_TEST_PACKAGES[@]}"
   local missing
   missing=$(tavro_missing_packages "$@")
   [ -z "$missing" ] && return 0
