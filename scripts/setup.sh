@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Shared set-up of ./play and ./test: installs what is missing from Debian,
 # then configures and builds. Sourced, not run.
+# shellcheck disable=SC2034  # the package lists are read by the scripts that source this one
 
 TAVRO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What the game needs to build and run; the tests and benchmarks need more.
-# shellcheck disable=SC2034  # read by the scripts that source this one
 TAVRO_GAME_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic)
 TAVRO_TEST_PACKAGES=(libgtest-dev)
 TAVRO_BENCH_PACKAGES=(libbenchmark-dev)
