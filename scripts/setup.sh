@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Shared set-up of ./play and ./test: installs what is missing from Debian,
 # then configures and builds. Sourced, not run.
+# shellcheck disable=SC2034  # the package lists are read by the scripts that source this one
 
 TAVRO_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # What the game needs to build and run; the tests and benchmarks need more.
 TAVRO_GAME_PACKAGES=(cmake g++ make pkg-config qt6-base-dev libgl-dev fonts-ipafont-gothic)
-TAVRO_TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+TAVRO_TEST_PACKAGES=(libgtest-dev)
+TAVRO_BENCH_PACKAGES=(libbenchmark-dev)
 
 # tavro_missing_packages PACKAGE...
 tavro_missing_packages() {
@@ -16,10 +18,8 @@ tavro_missing_packages() {
   echo "${missing[@]}"
 }
 
-# tavro_install_packages [PACKAGE...]: with no names, everything the game,
-# the tests and the benchmarks need.
+# tavro_install_packages PACKAGE...: installs those that are missing.
 tavro_install_packages() {
-  [ $# -eq 0 ] && set -- "${TAVRO_GAME_PACKAGES[@]}" "${TAVRO_TEST_PACKAGES[@]}"
   local missing
   missing=$(tavro_missing_packages "$@")
   [ -z "$missing" ] && return 0

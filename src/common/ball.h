@@ -29,11 +29,4 @@ constexpr bool isPlainBall(BallCode c) { return c >= 1 && c <= 4; }
 // Empty, shell, super empty and super shell balls: those with a layer.
 constexpr bool isLayeredBall(BallCode c) { return c >= 5 && c <= 14; }
 
-// Taking a layer: 5 -> 0, 6-9 -> 1-4, 10 -> 5, 11-14 -> 6-9; others stay.
-constexpr BallCode takeLayer(BallCode c) {
-  return isLayeredBall(c) ? static_cast<BallCode>(c - kLayerStep) : c;
-}
-// Adding a layer: plain 1-4 -> shell 6-9; others stay.
-constexpr BallCode addLayer(BallCode c) { return isPlainBall(c) ? static_cast<BallCode>(c + kLayerStep) : c; }
-
 }  // namespace tavro

@@ -38,10 +38,10 @@ inline constexpr std::array<int, kAllNeighbours> kNeighbourOffset = {6, -6, 1, -
 
 // The index guards that keep a neighbour on the board and in its row band.
 constexpr bool neighbourExists(int k, Neighbour n) {
-  const bool notTop = k <= 83;
-  const bool notBottom = k >= 6;
-  const bool notRight = k % kColumns != 5;
-  const bool notLeft = k % kColumns != 0;
+  const bool notTop = k < cellIndex(kUpperEntryRow, 0);  // k <= 83
+  const bool notBottom = k >= kColumns;
+  const bool notRight = columnOf(k) != kLastColumn;
+  const bool notLeft = columnOf(k) != 0;
   switch (n) {
     case Neighbour::Up:
       return notTop;

@@ -78,9 +78,4 @@ std::optional<FileProblem> fileNameProblem(std::string_view fileName) {
   return std::nullopt;
 }
 
-std::optional<FileProblem> characterEntryProblem(std::string_view name, std::string_view fileName) {
-  if (auto problem = nameProblem(name, fileName)) return problem;
-  return fileNameProblem(fileName);
-}
-
 }  // namespace tavro

@@ -35,9 +35,9 @@ std::string entryFileName(std::string_view entry);
 std::string characterName(std::string_view firstItem);
 
 // Why the character of the file `fileName` cannot be listed, or nullopt
-// when it can: its name, its file name, or both (the name first).
+// when it can: its name is too long for an entry, or its file name cannot
+// stand in one.
 std::optional<FileProblem> nameProblem(std::string_view name, std::string_view fileName);
 std::optional<FileProblem> fileNameProblem(std::string_view fileName);
-std::optional<FileProblem> characterEntryProblem(std::string_view name, std::string_view fileName);
 
 }  // namespace tavro

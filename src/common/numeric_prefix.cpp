@@ -66,10 +66,4 @@ std::int64_t numericPrefix(std::string_view text) {
   return static_cast<std::int64_t>(whole);
 }
 
-std::int16_t clampToInt16(std::int64_t value) {
-  if (value < std::numeric_limits<std::int16_t>::min()) return std::numeric_limits<std::int16_t>::min();
-  if (value > std::numeric_limits<std::int16_t>::max()) return std::numeric_limits<std::int16_t>::max();
-  return static_cast<std::int16_t>(value);
-}
-
 }  // namespace tavro

@@ -15,7 +15,4 @@ namespace tavro {
 // the 64-bit range saturate.
 std::int64_t numericPrefix(std::string_view text);
 
-// Saturates to the 16-bit range the game's counters are stored in.
-std::int16_t clampToInt16(std::int64_t value);
-
 }  // namespace tavro

@@ -20,8 +20,8 @@ struct MatchSettings {
   std::int16_t iKieKazu = kDefaultVanishCount;  // vanish count, 2-5
   // Shell-ball ratio per side, 0-7.
   std::array<std::int16_t, 2> iKodama{kDefaultShellRatio, kDefaultShellRatio};
-  std::array<std::int16_t, 2> iCharacter{0, 0};  // list position per setup column
-  std::string sPath;                             // program folder, ends with '/'
+  std::array<std::int16_t, kSetupColumns> iCharacter{0, 0};  // list position per setup column
+  std::string sPath;                                         // program folder, ends with '/'
 };
 
 // Speed steps 1-5; step 5 means the timer never fires.

@@ -36,9 +36,9 @@ std::optional<FileProblem> readAttackPattern(std::string_view text, const std::s
                                              AttackPattern& pattern);
 
 // Reads the character file named by characters 61 to 80 of a character
-// list `entry` from the folder `sPath` (ending with '/'), as
-// fnAttackFileRead does for one board. Returns why it is refused, or
-// nullopt; a refusal leaves `pattern` as it was.
+// list `entry` from the folder `sPath` (ending with '/'): the file part of
+// the engine's fnAttackFileRead. Returns why it is refused, or nullopt; a
+// refusal leaves `pattern` as it was.
 std::optional<FileProblem> fnAttackFileReadFrom(const std::string& sPath, const std::string& entry,
                                                 AttackPattern& pattern);
 

@@ -16,14 +16,14 @@ void MatchEngine::drawCell(BallCode c, int x, int y) {
     stack[n++] = {kColourTable[static_cast<std::size_t>(colourIndex)], radius * iScale};
   };
   if (c <= 4) {
-    disc(c, 5);
+    disc(c, kCellRadius);
   } else if (c <= 9) {
-    disc(kRingColourIndex, 5);
+    disc(kRingColourIndex, kCellRadius);
     disc(c, 3);
   } else if (c >= 15) {
-    disc(c, 5);
+    disc(c, kCellRadius);
   } else {
-    disc(kRingColourIndex, 5);
+    disc(kRingColourIndex, kCellRadius);
     disc(c, 4);
     disc(kRingColourIndex, 3);
     disc(c, 2);
@@ -50,7 +50,7 @@ void MatchEngine::fnOtiKomaZoneDisp(std::int16_t iPlace) {
 
 void MatchEngine::fnOtiKomaZoneKesi(std::int16_t iPlace) {
   Canvas& canvas = screen_.canvas();
-  const Disc empty[] = {{kColourTable[kNoBall], 5 * iScale}};
+  const Disc empty[] = {{kColourTable[kNoBall], kCellRadius * iScale}};
   for (int z = 0; z < kZoneCells; ++z) {
     const Point centre = zoneCellCentre(iPlace, z);
     canvas.discs(centre.x, centre.y, empty);

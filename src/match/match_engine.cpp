@@ -45,8 +45,7 @@ bool MatchEngine::fnInitialize() {
   // cannot be used leaves the previous match exactly as it was.
   std::array<AttackPattern, kPlayers> patterns = state_.attack;
   for (std::int16_t p = 0; p < kPlayers; ++p) {
-    if (const auto error = fnAttackFileReadFrom(settings_.sPath, setup_.pdmFileEntry(settings_.iCharacter[p]),
-                                                patterns[p])) {
+    if (const auto error = fnAttackFileRead(p, patterns[p])) {
       // No match runs, so no move timer may play one while the message is
       // up (a message box runs its own event loop).
       timer1_->setEnabled(false);
@@ -91,6 +90,10 @@ bool MatchEngine::fnInitialize() {
   timer3_->setEnabled(true);
   timer2_->setEnabled(true);
   return true;
+}
+
+std::optional<FileProblem> MatchEngine::fnAttackFileRead(std::int16_t iPlace, AttackPattern& pattern) const {
+  return fnAttackFileReadFrom(settings_.sPath, setup_.pdmFileEntry(settings_.iCharacter[iPlace]), pattern);
 }
 
 void MatchEngine::startFromSetup(const StartChoices& choices) {

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "common/platform.h"
 #include "common/settings.h"
+#include "match/attack_pattern.h"
 #include "match/match_screen.h"
 #include "match/match_state.h"
 
@@ -37,6 +39,11 @@ class MatchEngine final : public MatchInput {
   // A new match. Returns false, with nothing changed, when a character
   // file cannot be used: the user has been told why, and no move timer runs.
   bool fnInitialize();
+  // Reads the character file chosen in setup column `iPlace` into
+  // `pattern`, the attack pattern of board `iPlace` or a copy of it that a
+  // new match takes once both files have been read. Returns why the file is
+  // refused, or nullopt; a refusal leaves `pattern` as it was.
+  std::optional<FileProblem> fnAttackFileRead(std::int16_t iPlace, AttackPattern& pattern) const;
 
   // The setup window's START, from where it first touches the match
   // window: the names, the title and the move timers' intervals, then a new

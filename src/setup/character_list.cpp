@@ -19,12 +19,14 @@ namespace {
 // A folder path is quoted whole more often than a name.
 constexpr std::size_t kPathWidth = 120;
 
+constexpr std::string_view kPdmExtension = ".pdm";
+
 bool hasPdmExtension(const std::string& fileName) {
-  if (fileName.size() <= 4) return false;
-  std::string extension = fileName.substr(fileName.size() - 4);
+  if (fileName.size() <= kPdmExtension.size()) return false;
+  std::string extension = fileName.substr(fileName.size() - kPdmExtension.size());
   std::transform(extension.begin(), extension.end(), extension.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return extension == ".pdm";
+  return extension == kPdmExtension;
 }
 
 // The padding blanks of an entry follow the name, so blanks a name ends

@@ -15,12 +15,17 @@
 #include <array>
 
 #include "assets/pictures.h"
+#include "common/colour.h"
 #include "common/program_title.h"
+#include "common/qt_colour.h"
 #include "common/qt_window.h"
 
 namespace tavro {
 
 namespace {
+
+// The window's own grey, on which the check boxes and the frame stand too.
+constexpr Rgb kWindowGrey{192, 192, 192};
 
 // Words of the speed steps 1 to 5.
 constexpr std::array<const char*, kSpeedSteps> kSpeedWords{"超速", "速い", "普通", "遅い", "停止"};
@@ -43,7 +48,7 @@ frmCFG::frmCFG(std::string folder, MessageReporter report)
   setFixedSize(kSetupClientWidth, kSetupClientHeight);
   setWindowIcon(QIcon(QPixmap::fromImage(makeIcon())));
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(192, 192, 192));
+  pal.setColor(QPalette::Window, toQColor(kWindowGrey));
   setPalette(pal);
   setAutoFillBackground(true);
   w_ = buildSetupControls(*this);

@@ -1,4 +1,4 @@
-// Tests of the ball codes, the shell-layer step and the neighbour rule.
+// Tests of the ball classes and the neighbour rule.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,42 +12,32 @@
 namespace tavro {
 namespace {
 
-// Every code a cell can hold, with what taking and adding a layer makes of
-// it and which class it belongs to.
+// Every code a cell can hold and the class it belongs to.
 struct CodeCase {
   BallCode code;
-  BallCode afterTake;
-  BallCode afterAdd;
   bool plain;
   bool layered;
 };
 
 constexpr CodeCase kCodeTable[] = {
-    {0, 0, 0, false, false},     // empty cell: never changes
-    {1, 1, 6, true, false},      // plain yellow -> yellow shell
-    {2, 2, 7, true, false},      //
-    {3, 3, 8, true, false},      //
-    {4, 4, 9, true, false},      // plain blue -> blue shell
-    {5, 0, 5, false, true},      // empty ball -> gone
-    {6, 1, 6, false, true},      // shell -> plain of its colour
-    {7, 2, 7, false, true},      //
-    {8, 3, 8, false, true},      //
-    {9, 4, 9, false, true},      //
-    {10, 5, 10, false, true},    // super empty -> empty ball
-    {11, 6, 11, false, true},    // super shell -> shell of its colour
-    {12, 7, 12, false, true},    //
-    {13, 8, 13, false, true},    //
-    {14, 9, 14, false, true},    //
-    {15, 15, 15, false, false},  // white ball: outside the layer scheme
-    {16, 16, 16, false, false},  // black ball: likewise
+    {0, false, false},   // empty cell
+    {1, true, false},    // plain yellow
+    {2, true, false},    //
+    {3, true, false},    //
+    {4, true, false},    // plain blue
+    {5, false, true},    // empty ball
+    {6, false, true},    // yellow shell
+    {7, false, true},    //
+    {8, false, true},    //
+    {9, false, true},    //
+    {10, false, true},   // super empty
+    {11, false, true},   // super shell
+    {12, false, true},   //
+    {13, false, true},   //
+    {14, false, true},   //
+    {15, false, false},  // white ball
+    {16, false, false},  // black ball
 };
-
-TEST(LayerStep, EveryCode) {
-  for (const CodeCase& c : kCodeTable) {
-    EXPECT_EQ(takeLayer(c.code), c.afterTake) << "take a layer from " << c.code;
-    EXPECT_EQ(addLayer(c.code), c.afterAdd) << "add a layer to " << c.code;
-  }
-}
 
 TEST(BallClass, PlainAndLayeredForEveryCode) {
   for (const CodeCase& c : kCodeTable) {

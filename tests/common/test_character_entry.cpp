@@ -2,6 +2,7 @@
 // bare file name.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "common/character_entry.h"
@@ -83,7 +84,9 @@ TEST(CharacterEntryProblem, SaysWhyACharacterCannotBeListed) {
       {"Kaede", "sub\\kaede.pdm", "path separator"},
   };
   for (const auto& c : cases) {
-    const auto problem = characterEntryProblem(c.name, c.fileName);
+    // The name is checked once the file is read, the file name before.
+    std::optional<FileProblem> problem = nameProblem(c.name, c.fileName);
+    if (!problem) problem = fileNameProblem(c.fileName);
     if (c.problem.empty()) {
       EXPECT_FALSE(problem.has_value()) << c.name << " / " << c.fileName << ": " << problem->message();
     } else {

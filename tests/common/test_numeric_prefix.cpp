@@ -60,15 +60,5 @@ INSTANTIATE_TEST_SUITE_P(Saturation, NumericPrefixCases,
                                            PrefixCase{"-9223372036854775808", kMin},
                                            PrefixCase{"-99999999999999999999999999", kMin}));
 
-TEST(ClampToInt16, SaturatesAtTheSixteenBitBounds) {
-  EXPECT_EQ(clampToInt16(0), 0);
-  EXPECT_EQ(clampToInt16(32767), 32767);
-  EXPECT_EQ(clampToInt16(32768), 32767);
-  EXPECT_EQ(clampToInt16(-32768), -32768);
-  EXPECT_EQ(clampToInt16(-32769), -32768);
-  EXPECT_EQ(clampToInt16(kMax), 32767);
-  EXPECT_EQ(clampToInt16(kMin), -32768);
-}
-
 }  // namespace
 }  // namespace tavro

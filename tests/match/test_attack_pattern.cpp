@@ -242,7 +242,8 @@ TEST(SampleCharacters, NameEverySlotExactlyOnce) {
     ASSERT_TRUE(decoded.ok()) << decoded.problem->message();
     const auto name = ItemReader(decoded.value).next();
     ASSERT_TRUE(name && !name->text.empty());
-    EXPECT_FALSE(characterEntryProblem(name->text, fileName));
+    EXPECT_FALSE(nameProblem(name->text, fileName));
+    EXPECT_FALSE(fileNameProblem(fileName));
 
     const std::string entry = makeCharacterEntry(name->text, fileName);
     AttackPattern p = sentinelPattern();

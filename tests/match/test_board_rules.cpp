@@ -415,7 +415,11 @@ TEST(KomaKesi, RandomBoardsMatchTheVanishAndCrackRules) {
       if (row > 0 && erased[i - 6]) ++touching;
       if (column < kColumns - 1 && erased[i + 1]) ++touching;
       if (column > 0 && erased[i - 1]) ++touching;
-      for (int k = 0; k < touching; ++k) expected[i] = takeLayer(expected[i]);
+      // Each vanishing neighbour takes one layer: a layered ball steps down
+      // five codes, anything else stays.
+      for (int k = 0; k < touching; ++k) {
+        if (isLayeredBall(expected[i])) expected[i] = static_cast<BallCode>(expected[i] - kLayerStep);
+      }
     }
 
     Board board = before;
