@@ -16,9 +16,9 @@ struct Rgb {
 inline constexpr Rgb kBlack{0, 0, 0};
 inline constexpr Rgb kWhite{255, 255, 255};
 
-// lColor: 0/5/10 black, 1/6/11 yellow, 2/7/12 red, 3/8/13 green,
+// The colour table, by ball code: 0/5/10 black, 1/6/11 yellow, 2/7/12 red, 3/8/13 green,
 // 4/9/14 blue, 15 white, 16 grey, 17 white (rings).
-inline constexpr std::array<Rgb, kColourCount> kColourTable = {{
+inline constexpr std::array<Rgb, kColourCount> lColor = {{
     {0, 0, 0},
     {255, 255, 0},
     {255, 0, 0},

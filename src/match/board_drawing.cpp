@@ -13,7 +13,7 @@ void MatchEngine::drawCell(BallCode c, int x, int y) {
   std::array<Disc, 4> stack{};
   std::size_t n = 0;
   auto disc = [&](int colourIndex, int radius) {
-    stack[n++] = {kColourTable[static_cast<std::size_t>(colourIndex)], radius * iScale};
+    stack[n++] = {lColor[static_cast<std::size_t>(colourIndex)], radius * iScale};
   };
   if (c <= 4) {
     disc(c, kCellRadius);
@@ -50,7 +50,7 @@ void MatchEngine::fnOtiKomaZoneDisp(std::int16_t iPlace) {
 
 void MatchEngine::fnOtiKomaZoneKesi(std::int16_t iPlace) {
   Canvas& canvas = screen_.canvas();
-  const Disc empty[] = {{kColourTable[kNoBall], kCellRadius * iScale}};
+  const Disc empty[] = {{lColor[kNoBall], kCellRadius * iScale}};
   for (int z = 0; z < kZoneCells; ++z) {
     const Point centre = zoneCellCentre(iPlace, z);
     canvas.discs(centre.x, centre.y, empty);

@@ -18,6 +18,9 @@ void MatchEngine::fnEnemyKomaDown() {
   state_.bTurnRunning[1] = false;
 }
 
+// The choice itself is the computer player's (opponent/computer_player.h),
+// plugged in when the program is put together, so the engine needs no
+// opponent to run.
 void MatchEngine::fnAttackWork() {
   if (moveChoice_) moveChoice_(*this);
 }

@@ -44,7 +44,7 @@ TEST_F(DrawingTest, EachBallClassIsItsDiscsInOrder) {
     ASSERT_EQ(atCell.size(), c.discs.size()) << c.code;
     for (std::size_t i = 0; i < c.discs.size(); ++i) {
       EXPECT_EQ(atCell[i].radius, c.discs[i].radius) << c.code;
-      EXPECT_EQ(atCell[i].fill, kColourTable[static_cast<std::size_t>(c.discs[i].colourIndex)]) << c.code;
+      EXPECT_EQ(atCell[i].fill, lColor[static_cast<std::size_t>(c.discs[i].colourIndex)]) << c.code;
     }
   }
 }
@@ -83,8 +83,8 @@ TEST_F(DrawingTest, BlankZoneKeepsTheZoneArrayAndTheNextDrawShowsThePair) {
   drawn().clear();
   state().iKomaPos[0] = 4;
   engine.fnOtiKomaZoneDisp(0);
-  EXPECT_EQ(drawn()[4].fill, kColourTable[kRed]);
-  EXPECT_EQ(drawn()[10].fill, kColourTable[kBlue]);
+  EXPECT_EQ(drawn()[4].fill, lColor[kRed]);
+  EXPECT_EQ(drawn()[10].fill, lColor[kBlue]);
   EXPECT_EQ(drawn()[10].y, 25);
 }
 
@@ -92,9 +92,9 @@ TEST_F(DrawingTest, PreviewShowsTheSecondBallAboveTheFirst) {
   state().iNextKoma[1] = {kYellow, kGreen};
   engine.fnNextOtiKomaDisp(1);
   ASSERT_EQ(drawn().size(), 2u);
-  EXPECT_EQ(drawn()[0].fill, kColourTable[kYellow]);
+  EXPECT_EQ(drawn()[0].fill, lColor[kYellow]);
   EXPECT_EQ(drawn()[0].y, 80);
-  EXPECT_EQ(drawn()[1].fill, kColourTable[kGreen]);
+  EXPECT_EQ(drawn()[1].fill, lColor[kGreen]);
   EXPECT_EQ(drawn()[1].y, 60);
 }
 

@@ -151,7 +151,7 @@ TEST_F(NewMatchTest, DrawsTheLineThenBothBoardsThenEachSidesZoneAndPreview) {
   // black, the pairs in their colours.
   std::vector<ExpectedCircle> expected;
   auto add = [&](std::string what, int x, int y, BallCode code) {
-    expected.push_back({std::move(what), x, y, 10, kColourTable[static_cast<std::size_t>(code)]});
+    expected.push_back({std::move(what), x, y, 10, lColor[static_cast<std::size_t>(code)]});
   };
   for (int p = 0; p < 2; ++p) {
     for (int i = 0; i < 90; ++i) {
@@ -409,7 +409,7 @@ TEST_F(NewMatchTest, EveryHumanDropEndsByDrawingTheNewPairInTheZone) {
       fills.push_back(c.fill);
       const Point centre = zoneCellCentre(0, z);
       expected.emplace_back(centre.x, centre.y);
-      expectedFills.push_back(kColourTable[z == 2 ? kGreen : z == 8 ? kBlue : kNoBall]);
+      expectedFills.push_back(lColor[z == 2 ? kGreen : z == 8 ? kBlue : kNoBall]);
     }
     EXPECT_EQ(where, expected) << way.what << ": the human's zone is drawn again after the drop";
     EXPECT_EQ(fills, expectedFills) << way.what << ": the zone shows the new pair";

@@ -22,7 +22,7 @@ class BallPixels : public ::testing::Test, protected FakeSeams {
 };
 
 QColor colourOf(int index) {
-  const Rgb c = kColourTable[static_cast<std::size_t>(index)];
+  const Rgb c = lColor[static_cast<std::size_t>(index)];
   return QColor(c.r, c.g, c.b);
 }
 
