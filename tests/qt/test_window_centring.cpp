@@ -75,9 +75,14 @@ ShownBox showProgramMessage(MessageKind kind, const std::string& text) {
     box->close();
   });
   poll.start();
-  QTimer::singleShot(5000, [] {
+  // A box that never comes up framed is closed all the same, so the test
+  // fails instead of hanging.
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] {
     if (QWidget* box = QApplication::activeModalWidget()) box->close();
   });
+  giveUp.start(5000);
   qtProgramPlatform().report(kind, text);
   return shown;
 }
