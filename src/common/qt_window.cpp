@@ -40,7 +40,11 @@ class CentreWhenFramed final : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched != &window_ || done_) return false;
     const QEvent::Type type = event->type();
-    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize) return false;
+    // A window manager that keeps the client where it was sends no move:
+    // the frame then shows first at the window's next paint or activation.
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize && type != QEvent::Paint &&
+        type != QEvent::WindowActivate)
+      return false;
     if (!window_.isVisible() || frameOf(window_).isNull()) return false;
     done_ = true;
     window_.removeEventFilter(this);

@@ -2,11 +2,14 @@
 // included, and a move by the user is never undone.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <string>
 #include <vector>
 
+#include "app/program_platform.h"
 #include "common/qt_window.h"
 #include "setup_window_fixture.h"
 
@@ -54,6 +57,52 @@ void expectCentredByItsFrame(QWidget& window, const char* what) {
   const QPoint centred(screen.left() + (screen.width() - outer.width()) / 2,
                        screen.top() + (screen.height() - outer.height()) / 2);
   EXPECT_EQ(at(outer.topLeft()), at(centred)) << what << " is centred by its frame, not by its client area";
+}
+
+// A message box the program shows, measured while it is up and then closed.
+struct ShownBox {
+  QRect outer, screen;
+  QMargins frame;
+};
+ShownBox showProgramMessage(MessageKind kind, const std::string& text) {
+  ShownBox shown;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box || !box->isVisible() || !box->screen() || frameOf(*box).isNull()) return;
+    shown = {box->frameGeometry(), box->screen()->geometry(), frameOf(*box)};
+    box->close();
+  });
+  poll.start();
+  // A box that never comes up framed is closed all the same, so the test
+  // fails instead of hanging.
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] {
+    if (QWidget* box = QApplication::activeModalWidget()) box->close();
+  });
+  giveUp.start(5000);
+  qtProgramPlatform().report(kind, text);
+  return shown;
+}
+
+// A message comes up in the middle of the screen, whichever windows are
+// shown, like the windows themselves: a long text that wraps to several
+// lines must not throw it off.
+TEST(MessageBoxCentring, BoxIsCentredByItsFrame) {
+  const std::string longText = "\"huge.pdm\": the name \"" + std::string(60, 'x') +
+                               "...\" (8388608 characters) is longer than 60 characters\n\nThe other "
+                               "characters can be chosen as usual.";
+  for (const auto& [kind, text] :
+       {std::pair{MessageKind::Warning, std::string("short")}, std::pair{MessageKind::Error, longText}}) {
+    const ShownBox shown = showProgramMessage(kind, text);
+    ASSERT_FALSE(shown.frame.isNull()) << "the box never came up framed";
+    const QPoint centred(shown.screen.left() + (shown.screen.width() - shown.outer.width()) / 2,
+                         shown.screen.top() + (shown.screen.height() - shown.outer.height()) / 2);
+    EXPECT_EQ(at(shown.outer.topLeft()), at(centred))
+        << "a " << text.size() << "-character message stands off the centre";
+  }
 }
 
 // The setup window and, after START, the match window, as the program runs
