@@ -30,7 +30,7 @@ class NewMatchTest : public EngineTest {
 };
 
 TEST_F(NewMatchTest, LoadSeedsOnceAndLeavesEverythingZero) {
-  EXPECT_EQ(random.seedings, 1);
+  EXPECT_EQ(random.seedings, 1) << "loading seeds the random numbers once";
   EXPECT_EQ(screen.caption(Ctl::lblGameOver, 0), "");
   EXPECT_EQ(screen.caption(Ctl::lblGameOverMain, 0), "");
   EXPECT_EQ(state().iField[0], Board{});

@@ -210,7 +210,8 @@ TEST_F(SetupWindowInput, TitleShowsANameWithBracketStarAsWritten) {
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(text("lblCharacter(1)").toStdString(), "Mia[*] [*][*]");
-  EXPECT_EQ(window->windowHandle()->title().toStdString(), "Tavro Sprovel!  Mia[*] [*][*] vs Mia[*] [*][*]");
+  EXPECT_EQ(window->windowHandle()->title().toStdString(), "Tavro Sprovel!  Mia[*] [*][*] vs Mia[*] [*][*]")
+      << "the setup window's title shows [*] as written, not as the modified marker";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "match/match_screen.h"
+#include "support/printers.h"
 
 namespace tavro::testing {
 
