@@ -5,37 +5,6 @@
 
 namespace tavro {
 
-namespace {
-
-bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Byte offset of character `index`, or the text's size when it has fewer.
-std::size_t byteOffsetOf(std::string_view utf8, std::size_t index) {
-  std::size_t pos = 0;
-  for (std::size_t seen = 0; pos < utf8.size(); ++pos) {
-    if (isContinuationByte(utf8[pos])) continue;
-    if (seen == index) return pos;
-    ++seen;
-  }
-  return utf8.size();
-}
-
-}  // namespace
-
-std::size_t countCharacters(std::string_view utf8) {
-  std::size_t count = 0;
-  for (const char c : utf8) {
-    if (!isContinuationByte(c)) ++count;
-  }
-  return count;
-}
-
-std::string_view characterSlice(std::string_view utf8, std::size_t first, std::size_t count) {
-  const std::size_t begin = byteOffsetOf(utf8, first);
-  const std::string_view rest = utf8.substr(begin);
-  return rest.substr(0, byteOffsetOf(rest, count));
-}
-
 std::string makeCharacterEntry(std::string_view name, std::string_view fileName) {
   const std::size_t length = countCharacters(name);
   std::string entry(name);
@@ -49,8 +18,7 @@ std::string entryFileName(std::string_view entry) {
 }
 
 std::string characterName(std::string_view firstItem) {
-  constexpr std::string_view kMark = "\xEF\xBB\xBF";
-  while (firstItem.substr(0, kMark.size()) == kMark) firstItem.remove_prefix(kMark.size());
+  while (firstItem.starts_with(kByteOrderMark)) firstItem.remove_prefix(kByteOrderMark.size());
   return std::string(firstItem);
 }
 

@@ -8,18 +8,13 @@
 #include <string_view>
 
 #include "common/file_problem.h"
+#include "common/utf8.h"
 
 namespace tavro {
 
+// Widths in characters, as countCharacters() counts them.
 inline constexpr std::size_t kNameWidth = 60;
 inline constexpr std::size_t kFileNameWidth = 20;
-
-// Characters of UTF-8 text are Unicode code points; entries and pattern
-// rows are measured in them.
-std::size_t countCharacters(std::string_view utf8);
-// Up to `count` characters starting at character `first` (0-based); empty
-// when the text is shorter.
-std::string_view characterSlice(std::string_view utf8, std::size_t first, std::size_t count);
 
 // Name + blanks up to kNameWidth characters + file name. A name longer than
 // kNameWidth gets no blanks; nameProblem() keeps such names out of the list.

@@ -21,7 +21,6 @@ FileResult<std::string> failure(const std::string& fileName, std::string reason)
 }
 
 constexpr const char* kNotText = "the file holds control characters, so it is not a text file";
-constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // Control characters that no text editor writes; tab, line ends, form feed
 // and the Ctrl-Z that ended old DOS files are text.
@@ -36,7 +35,7 @@ bool holdsControls(std::string_view bytes) {
 // The last steps of every decoding: the checks on the decoded text.
 FileResult<std::string> decoded(std::string text, const std::string& fileName) {
   std::size_t marks = 0;
-  while (text.compare(marks, kUtf8Mark.size(), kUtf8Mark) == 0) marks += kUtf8Mark.size();
+  while (text.compare(marks, kByteOrderMark.size(), kByteOrderMark) == 0) marks += kByteOrderMark.size();
   text.erase(0, marks);
   if (holdsControls(text)) return failure(fileName, kNotText);
   return {std::move(text), std::nullopt};
@@ -106,8 +105,8 @@ bool isValidUtf8(std::string_view bytes) {
 }
 
 FileResult<std::string> decodeText(std::string_view bytes, const std::string& fileName) {
-  if (startsWith(bytes, kUtf8Mark)) {
-    bytes.remove_prefix(kUtf8Mark.size());
+  if (startsWith(bytes, kByteOrderMark)) {
+    bytes.remove_prefix(kByteOrderMark.size());
     if (!isValidUtf8(bytes)) return failure(fileName, "marked as UTF-8 but the text is not valid UTF-8");
     return decoded(std::string(bytes), fileName);
   }

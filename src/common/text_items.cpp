@@ -1,7 +1,7 @@
 // Reads a text one item at a time, as character files are read.
 #include "common/text_items.h"
 
-#include "common/character_entry.h"
+#include "common/utf8.h"
 
 namespace tavro {
 
@@ -24,8 +24,7 @@ TextPosition TextItem::positionOf(std::size_t index) const {
   std::size_t at = 0;
   for (std::size_t seen = 0; seen < index && at < text.size(); ++seen) {
     const char c = text[at];
-    const std::size_t size = characterSlice(std::string_view(text).substr(at), 0, 1).size();
-    at += size;
+    at += codePointAt(text, at).second;
     // The CR of a CRLF stands on its line; the LF ends it.
     if (c == '\n' || (c == '\r' && (at >= text.size() || text[at] != '\n'))) {
       ++p.line;

@@ -1,8 +1,25 @@
-// Walking UTF-8 text one code point at a time, and writing code points as
-// UTF-8.
+// Walking UTF-8 text one code point at a time, counting and slicing it by
+// characters, and writing code points as UTF-8.
 #include "common/utf8.h"
 
 namespace tavro {
+
+namespace {
+
+bool isContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Byte offset of character `index`, or the text's size when it has fewer.
+std::size_t byteOffsetOf(std::string_view utf8, std::size_t index) {
+  std::size_t pos = 0;
+  for (std::size_t seen = 0; pos < utf8.size(); ++pos) {
+    if (isContinuationByte(utf8[pos])) continue;
+    if (seen == index) return pos;
+    ++seen;
+  }
+  return utf8.size();
+}
+
+}  // namespace
 
 std::pair<char32_t, std::size_t> codePointAt(std::string_view s, std::size_t at) {
   const auto c = static_cast<unsigned char>(s[at]);
@@ -27,6 +44,20 @@ std::pair<char32_t, std::size_t> codePointAt(std::string_view s, std::size_t at)
   }
   if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return {kNotUtf8, 1};
   return {cp, extra + 1};
+}
+
+std::size_t countCharacters(std::string_view utf8) {
+  std::size_t count = 0;
+  for (const char c : utf8) {
+    if (!isContinuationByte(c)) ++count;
+  }
+  return count;
+}
+
+std::string_view characterSlice(std::string_view utf8, std::size_t first, std::size_t count) {
+  const std::size_t begin = byteOffsetOf(utf8, first);
+  const std::string_view rest = utf8.substr(begin);
+  return rest.substr(0, byteOffsetOf(rest, count));
 }
 
 void appendUtf8(std::string& out, char32_t cp) {

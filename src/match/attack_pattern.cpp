@@ -10,6 +10,7 @@
 #include "common/numeric_prefix.h"
 #include "common/text_file.h"
 #include "common/text_items.h"
+#include "common/utf8.h"
 
 namespace tavro {
 
