@@ -81,9 +81,9 @@ void QImageCanvas::circle(int x, int y, int radius) {
     changed(QRect(x - radius, y - radius, 2 * radius + 1, 2 * radius + 1).normalized());
     return;
   }
-  drawCircle(painter(), pictureCentre(x, y, scale_), radius, fill_);
-  const double reach = scale_ * (std::abs(radius) + 1);
   const QPointF c = pictureCentre(x, y, scale_);
+  drawCircle(painter(), c, radius, fill_);
+  const double reach = scale_ * (std::abs(radius) + 1);
   changed(QRectF(c.x() - reach, c.y() - reach, 2 * reach, 2 * reach).toAlignedRect());
 }
 

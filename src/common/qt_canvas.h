@@ -37,7 +37,6 @@ class QImageCanvas final : public Canvas {
   const QImage& image();
   void clear();
 
-  double scale() const { return scale_; }
   // A screen of another density: what was drawn is kept, resampled.
   void setScale(double scale);
 
