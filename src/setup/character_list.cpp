@@ -81,9 +81,9 @@ void listCharacterFiles(const std::string& sPath,
 FileResult<std::string> readCharacterName(const std::string& sPath, const std::string& fileName) {
   if (!isValidUtf8(fileName)) return {{}, FileProblem{fileName, "the file name is not UTF-8 text"}};
   if (auto problem = fileNameProblem(fileName)) return {{}, std::move(problem)};
-  const FileResult<std::string> text = readTextFile(sPath, fileName);
-  if (!text.ok()) return {{}, text.problem};
-  const std::optional<TextItem> first = ItemReader(text.value).next();
+  FileResult<std::string> text = readTextFile(sPath, fileName);
+  if (!text.ok()) return {{}, std::move(text.problem)};
+  const std::optional<TextItem> first = ItemReader(std::move(text.value)).next();
   if (!first) return {{}, FileProblem{fileName, "the file holds no character name"}};
   std::string name = characterName(first->text);
   if (auto problem = nameProblem(name, fileName)) return {{}, std::move(problem)};
