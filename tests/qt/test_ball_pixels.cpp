@@ -3,6 +3,7 @@
 
 #include <QImage>
 
+#include "common/qt_colour.h"
 #include "match/frm_main.h"
 #include "match/match_engine.h"
 #include "support/engine_fixture.h"
@@ -21,10 +22,7 @@ class BallPixels : public ::testing::Test, protected FakeSeams {
   MatchEngine engine;
 };
 
-QColor colourOf(int index) {
-  const Rgb c = lColor[static_cast<std::size_t>(index)];
-  return QColor(c.r, c.g, c.b);
-}
+QColor colourOf(int index) { return toQColor(lColor[static_cast<std::size_t>(index)]); }
 
 TEST_F(BallPixels, RingsLieAtTheirRadii) {
   // Board 0, cell 0 is centred at (90, 355); pixels right of the centre.
