@@ -14,7 +14,7 @@ std::string makeCharacterEntry(std::string_view name, std::string_view fileName)
 }
 
 std::string entryFileName(std::string_view entry) {
-  return std::string(characterSlice(entry, kNameWidth, kFileNameWidth));
+  return std::string(characterSlice(entry, kNameWidth, std::string_view::npos));
 }
 
 std::string characterName(std::string_view firstItem) {

@@ -21,7 +21,10 @@ inline constexpr std::size_t kFileNameWidth = 20;
 // The entry must come back whole from the toolkit's list, which drops a
 // leading U+FEFF: names never begin with one (see characterName()).
 std::string makeCharacterEntry(std::string_view name, std::string_view fileName);
-// Characters 61 to 80 of an entry: the file name, or fewer when shorter.
+// The file name of an entry: its characters from the 61st on. A listed file
+// name has at most 20, so it is characters 61 to 80; an entry that runs on
+// names a file longer than an entry can hold, which fileNameProblem()
+// refuses rather than cutting it to another file's name.
 std::string entryFileName(std::string_view entry);
 
 // The name a file's first item gives: the item without the byte-order

@@ -88,9 +88,7 @@ std::optional<FileProblem> readAttackPattern(std::string_view text, const std::s
 
 std::optional<FileProblem> fnAttackFileReadFrom(const std::string& sPath, const std::string& entry,
                                                 AttackPattern& pattern) {
-  // Characters 61 to 80 name the file; an entry that runs on names a file
-  // that is longer than the entry can hold.
-  const std::string fileName(characterSlice(entry, kNameWidth, std::string::npos));
+  const std::string fileName = entryFileName(entry);
   if (auto problem = fileNameProblem(fileName)) return problem;
 
   const FileResult<std::string> read = readTextFile(sPath, fileName);

@@ -57,8 +57,11 @@ TEST(MakeCharacterEntry, PadsWithBlanksToSixty) {
   EXPECT_EQ(makeCharacterEntry(std::string(60, 'N'), "k.pdm"), std::string(60, 'N') + "k.pdm");
 }
 
-TEST(EntryFileName, TakesOnlyCharactersSixtyOneToEighty) {
-  EXPECT_EQ(entryFileName(std::string(60, ' ') + "abcdefghijklmnopq.pdm"), "abcdefghijklmnopq.pd");
+TEST(EntryFileName, TakesEverythingFromCharacterSixtyOne) {
+  // Cut at 80, a file name of 21 characters would name another file; whole,
+  // it is refused as too long.
+  EXPECT_EQ(entryFileName(std::string(60, ' ') + "abcdefghijklmnopq.pdm"), "abcdefghijklmnopq.pdm");
+  EXPECT_TRUE(fileNameProblem(entryFileName(std::string(60, ' ') + "abcdefghijklmnopq.pdm")));
   EXPECT_EQ(entryFileName("short entry"), "");
   // A name of 61 characters would push the file name one place on, which is
   // why such names are kept out of the list.
