@@ -40,9 +40,21 @@ tavro_install_packages() {
 }
 
 # tavro_build DIR TARGET [cmake options...]: TARGET "all" builds everything
-# the options switch on.
+# the options switch on. The build's progress goes to standard output.
 tavro_build() {
   local dir="$1" target="$2"; shift 2
-  cmake -S "$TAVRO_ROOT" -B "$TAVRO_ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || exit 1
-  cmake --build "$TAVRO_ROOT/$dir" --target "$target" -j "$(nproc)" || exit 1
+  cmake -S "$TAVRO_ROOT" -B "$TAVRO_ROOT/$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null || return 1
+  cmake --build "$TAVRO_ROOT/$dir" --target "$target" -j "$(nproc)" || return 1
+}
+
+# tavro_private_runtime_dir: Qt wants a runtime folder of the user's own and
+# warns without one (as root there is none); gives it a private one that is
+# removed when the script ends.
+tavro_private_runtime_dir() {
+  [ -n "${XDG_RUNTIME_DIR:-}" ] && [ -d "$XDG_RUNTIME_DIR" ] && return 0
+  XDG_RUNTIME_DIR="$(mktemp -d "${TMPDIR:-/tmp}/tavro-runtime.XXXXXX")" || return 1
+  chmod 700 "$XDG_RUNTIME_DIR"
+  export XDG_RUNTIME_DIR
+  TAVRO_RUNTIME_DIR_MADE="$XDG_RUNTIME_DIR"
+  trap 'rm -rf "$TAVRO_RUNTIME_DIR_MADE"' EXIT
 }
