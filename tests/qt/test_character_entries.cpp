@@ -58,8 +58,8 @@ TEST_F(SetupWindow, StartReadsAFileThatBeginsWithTwoMarks) {
   start();
   EXPECT_TRUE(messages.empty());
   AttackPattern marked, shorter;
-  ASSERT_FALSE(fnAttackFileReadFrom(folder.string() + "/", makeCharacterEntry("", "xchecker.pdm"), marked));
-  ASSERT_FALSE(fnAttackFileReadFrom(folder.string() + "/", makeCharacterEntry("", "checker.pdm"), shorter));
+  ASSERT_FALSE(readAttackPatternFile(folder.string() + "/", makeCharacterEntry("", "xchecker.pdm"), marked));
+  ASSERT_FALSE(readAttackPatternFile(folder.string() + "/", makeCharacterEntry("", "checker.pdm"), shorter));
   ASSERT_NE(marked.iAttackKomaNo, shorter.iAttackKomaNo) << "the two files must differ for this test";
   for (int p = 0; p < 2; ++p) {
     EXPECT_EQ(engine().state().attack[p].iAttackKomaNo, marked.iAttackKomaNo)
