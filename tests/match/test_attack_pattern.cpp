@@ -164,6 +164,23 @@ TEST(ReadAttackPatternFile, UnnamedSlotKeepsTheEarlierFilesValues) {
   expectSlot(p, 0, 14, 39);  // the cell that names slot 0
 }
 
+// controls.pdm is full.pdm with a vertical tab in the name, ESC as every
+// separator, a line holding only a form feed between rows 6 and 5, and NUL
+// and BEL opening the item after the 14th. None of them is read.
+TEST(ReadAttackPatternFile, ControlCharactersAreNoHindrance) {
+  AttackPattern full;
+  ASSERT_FALSE(readAttackPatternFile(kFixtures, makeCharacterEntry("Full", "full.pdm"), full));
+  AttackPattern p;
+  const auto problem = readAttackPatternFile(kFixtures, makeCharacterEntry("V\vT", "controls.pdm"), p);
+  ASSERT_FALSE(problem) << problem->message();
+  expectSlot(p, 78, 10, 77);  // "e78", top row, last column
+  expectSlot(p, 31, 6, 30);   // "Y31", the row after the form feed is board row 5
+  expectSlot(p, 1, 6, 0);     // "Y01", not the "R01" after item 14
+  expectSlot(p, 2, 7, 1);
+  EXPECT_EQ(p.iAttackKoma, full.iAttackKoma);
+  EXPECT_EQ(p.iAttackKomaNo, full.iAttackKomaNo);
+}
+
 TEST(ReadAttackPatternFile, RefusedFilesChangeNothing) {
   const struct {
     std::string entry;
