@@ -113,16 +113,16 @@ TEST_F(CharacterFolder, EqualNamesGoByFileName) {
 }
 
 // The rows stand as the padded entries would sort: a blank before every
-// other character a name holds, ASCII letters without regard to case,
-// other characters by their UTF-8 bytes.
+// other character a name holds (a tab and the other controls too), ASCII
+// letters without regard to case, other characters by their UTF-8 bytes.
 TEST_F(CharacterFolder, RowsStandInTheOrderOfTheirEntries) {
-  const Strings all{"Ann",  "Ann Marie", "Ann-Marie", "Ann!",  "ann marie",
-                    "Anna", "An",        "かえで",    "Kaede", "う"};
+  const Strings all{"Ann", "Ann Marie", "Ann-Marie", "Ann!", "ann marie",  "Anna",
+                    "An",  "かえで",    "Kaede",     "う",   "Ann\tMarie", std::string("Ann\0", 4)};
   for (std::size_t i = 0; i < all.size(); ++i) character("f" + std::to_string(i) + ".pdm", all[i]);
-  EXPECT_EQ(names(listing()), (Strings{"An", "Ann", "Ann Marie", "ann marie", "Ann!", "Ann-Marie", "Anna",
-                                       "Kaede", "う", "かえで"}));
-  EXPECT_EQ(fileNames(listing()), (Strings{"f6.pdm", "f0.pdm", "f1.pdm", "f4.pdm", "f3.pdm", "f2.pdm",
-                                           "f5.pdm", "f8.pdm", "f9.pdm", "f7.pdm"}))
+  EXPECT_EQ(names(listing()), (Strings{"An", "Ann", "Ann Marie", "ann marie", std::string("Ann\0", 4),
+                                       "Ann\tMarie", "Ann!", "Ann-Marie", "Anna", "Kaede", "う", "かえで"}));
+  EXPECT_EQ(fileNames(listing()), (Strings{"f6.pdm", "f0.pdm", "f1.pdm", "f4.pdm", "f11.pdm", "f10.pdm",
+                                           "f3.pdm", "f2.pdm", "f5.pdm", "f8.pdm", "f9.pdm", "f7.pdm"}))
       << "equal names go by file name";
 }
 
