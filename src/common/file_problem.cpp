@@ -10,12 +10,16 @@ namespace tavro {
 
 namespace {
 
-// Characters that show nothing, move the text about or end a line.
+// Characters that show nothing, move the text about or end a line: the
+// controls, format characters, fillers that draw as blanks, variation
+// selectors and the noncharacters.
 bool isInvisible(char32_t cp) {
-  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xAD || cp == 0x34F || cp == 0x61C ||
-         cp == 0x180E || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202E) ||
-         (cp >= 0x2060 && cp <= 0x206F) || cp == 0xFEFF || (cp >= 0xFFF9 && cp <= 0xFFFB) || cp == 0xFFFE ||
-         cp == 0xFFFF || (cp >= 0xE0000 && cp <= 0xE007F);
+  return cp < 0x20 || (cp >= 0x7F && cp <= 0x9F) || cp == 0xAD || cp == 0x34F ||
+         (cp >= 0x600 && cp <= 0x605) || cp == 0x61C || cp == 0x115F || cp == 0x1160 ||
+         (cp >= 0x180B && cp <= 0x180F) || (cp >= 0x200B && cp <= 0x200F) || (cp >= 0x2028 && cp <= 0x202E) ||
+         (cp >= 0x2060 && cp <= 0x206F) || cp == 0x3164 || (cp >= 0xFDD0 && cp <= 0xFDEF) ||
+         (cp >= 0xFE00 && cp <= 0xFE0F) || cp == 0xFEFF || cp == 0xFFA0 || (cp >= 0xFFF9 && cp <= 0xFFFB) ||
+         (cp & 0xFFFE) == 0xFFFE || (cp >= 0xE0000 && cp <= 0xE007F) || (cp >= 0xE0100 && cp <= 0xE01EF);
 }
 
 std::string hex(std::uint32_t value, int digits) {
@@ -36,6 +40,10 @@ std::string escaped(std::string_view bytes, char32_t cp) {
   if (cp == U'\n') return "\\n";
   if (cp == U'\r') return "\\r";
   if (cp == U'\t') return "\\t";
+  // The quote and the escape character itself, so that every message
+  // reads back to one text.
+  if (cp == U'"') return "\\\"";
+  if (cp == U'\\') return "\\\\";
   if (isInvisible(cp)) return "\\u{" + hex(cp, 4) + "}";
   return {};
 }

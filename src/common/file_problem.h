@@ -35,9 +35,11 @@ inline constexpr std::size_t kQuoteWidth = 60;
 
 // `text` (UTF-8) in double quotes, fit for a message whatever it holds: line
 // ends, tabs, other control and invisible characters and bytes that are not
-// UTF-8 are written as escapes (\n, \t, \u{FEFF}, \x80); at most `width`
-// characters are shown, and a longer text ends in "…" followed by its true
-// length, as in "abc…" (8388608 characters).
+// UTF-8 are written as escapes (\n, \t, \u{FEFF}, \x80), and so are the
+// double quote and the backslash (\", \\), so a quoted text reads back to
+// one text only. At most `width` characters are shown, and a longer text
+// ends in "…" followed by its true length, as in "abc…" (8388608
+// characters).
 std::string quoteForMessage(std::string_view text, std::size_t width = kQuoteWidth);
 
 }  // namespace tavro

@@ -7,7 +7,9 @@ namespace tavro {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+// A form feed (a page break of a printed listing) shows nothing on its
+// line, as blanks and tabs do.
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\f'; }
 
 // Steps over the line end at `at` in `text`: CRLF, LF or CR.
 std::size_t afterLineEnd(const std::string& text, std::size_t at) {

@@ -33,8 +33,8 @@ struct TextItem {
 // closing quote up to the next comma or line end is dropped.
 //
 // Choices where such files were never precise:
-// - blanks and tabs around an unquoted item are trimmed;
-// - a line holding only blanks is no item at all, and neither is the end
+// - blanks, tabs and form feeds around an unquoted item are trimmed;
+// - a line holding only those is no item at all, and neither is the end
 //   of a line after a closing quote;
 // - "a,\n" is the items "a" and ""; "a,,b" is "a", "", "b";
 // - a double quote inside an unquoted item is an ordinary character;

@@ -86,8 +86,8 @@ std::optional<FileProblem> readAttackPattern(std::string_view text, const std::s
   return std::nullopt;
 }
 
-std::optional<FileProblem> fnAttackFileReadFrom(const std::string& sPath, const std::string& entry,
-                                                AttackPattern& pattern) {
+std::optional<FileProblem> readAttackPatternFile(const std::string& sPath, const std::string& entry,
+                                                 AttackPattern& pattern) {
   const std::string fileName = entryFileName(entry);
   if (auto problem = fileNameProblem(fileName)) return problem;
 

@@ -39,7 +39,7 @@ std::optional<FileProblem> readAttackPattern(std::string_view text, const std::s
 // list `entry` from the folder `sPath` (ending with '/'): the file part of
 // the engine's fnAttackFileRead. Returns why it is refused, or nullopt; a
 // refusal leaves `pattern` as it was.
-std::optional<FileProblem> fnAttackFileReadFrom(const std::string& sPath, const std::string& entry,
-                                                AttackPattern& pattern);
+std::optional<FileProblem> readAttackPatternFile(const std::string& sPath, const std::string& entry,
+                                                 AttackPattern& pattern);
 
 }  // namespace tavro

@@ -93,7 +93,7 @@ bool MatchEngine::fnInitialize() {
 }
 
 std::optional<FileProblem> MatchEngine::fnAttackFileRead(std::int16_t iPlace, AttackPattern& pattern) const {
-  return fnAttackFileReadFrom(settings_.sPath, setup_.pdmFileEntry(settings_.iCharacter[iPlace]), pattern);
+  return readAttackPatternFile(settings_.sPath, setup_.pdmFileEntry(settings_.iCharacter[iPlace]), pattern);
 }
 
 void MatchEngine::startFromSetup(const StartChoices& choices) {

@@ -36,12 +36,21 @@ std::string_view withoutTrailingBlanks(std::string_view name) {
   return end == std::string_view::npos ? std::string_view{} : name.substr(0, end + 1);
 }
 
+// The place of a byte in the list order: the blank first, as the padding
+// that follows every name must sort before whatever a longer name holds
+// there, then the other bytes with ASCII letters folded to lower case.
+int sortKey(char c) {
+  if (c == ' ') return 0;
+  const auto b = static_cast<unsigned char>(c);
+  return 1 + (b >= 'A' && b <= 'Z' ? b - 'A' + 'a' : b);
+}
+
 int compareFolded(std::string_view a, std::string_view b) {
   const std::size_t n = std::min(a.size(), b.size());
   for (std::size_t i = 0; i < n; ++i) {
-    const auto ca = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(a[i])));
-    const auto cb = static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(b[i])));
-    if (ca != cb) return ca < cb ? -1 : 1;
+    const int ka = sortKey(a[i]);
+    const int kb = sortKey(b[i]);
+    if (ka != kb) return ka < kb ? -1 : 1;
   }
   if (a.size() == b.size()) return 0;
   return a.size() < b.size() ? -1 : 1;

@@ -2,6 +2,7 @@
 // message.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "common/character_entry.h"
@@ -18,7 +19,6 @@ TEST(QuoteForMessage, ShowsPrintableTextAsItIs) {
       {"", "\"\""},
       {"Kaede", "\"Kaede\""},
       {"かえで ｶｴﾃﾞ", "\"かえで ｶｴﾃﾞ\""},
-      {"a\"b\\c", "\"a\"b\\c\""},
       {std::string(60, 'N'), "\"" + std::string(60, 'N') + "\""},
   };
   for (const auto& c : cases) EXPECT_EQ(quoteForMessage(c.text), c.shown);
@@ -46,6 +46,42 @@ TEST(QuoteForMessage, EscapesWhatCannotBeSeen) {
       {"\xE3\x81", "\"\\xE3\\x81\""},          // cut off in a character
   };
   for (const auto& c : cases) EXPECT_EQ(quoteForMessage(c.text), c.shown) << c.shown;
+}
+
+// The quote and the backslash are escaped too, so two texts never give
+// one message: a line break and the two characters \n, or x"y and a text
+// ending at the x.
+TEST(QuoteForMessage, ShowsEachTextOneWay) {
+  EXPECT_EQ(quoteForMessage("x\"y"), "\"x\\\"y\"");
+  EXPECT_EQ(quoteForMessage("a\\nb"), "\"a\\\\nb\"");
+  EXPECT_NE(quoteForMessage("a\\nb"), quoteForMessage("a\nb"));
+  EXPECT_NE(quoteForMessage("\\u{0000}"), quoteForMessage(std::string(1, '\0')));
+  EXPECT_EQ(quoteForMessage("\\\"", 3), "\"\\\\…\" (2 characters)") << "an escape takes the room it shows in";
+}
+
+// Characters that draw nothing, each beside a neighbour that shows: Hangul
+// fillers, Mongolian selectors, Arabic number signs, variation selectors
+// and the noncharacters of every plane.
+TEST(QuoteForMessage, EscapesBlankLookingCharacters) {
+  const char32_t invisible[] = {0x115F, 0x1160, 0x3164,  0xFFA0,  0x180B,   0x180F,  0x0600,
+                                0x0605, 0xFE00, 0xFE0F,  0xE0100, 0xE01EF,  0xFDD0,  0xFDEF,
+                                0xFFFE, 0xFFFF, 0x1FFFE, 0x1FFFF, 0x10FFFE, 0x10FFFF};
+  const char32_t visible[] = {0x115E, 0x1161,  0x3165, 0xFFA1, 0x180A, 0x1810, 0x0606,
+                              0xFE10, 0xE01F0, 0xFDCF, 0xFDF0, 0xFFFD, 0x1FFFD};
+  const auto utf8 = [](char32_t cp) {
+    std::string s;
+    appendUtf8(s, cp);
+    return s;
+  };
+  const auto hex = [](char32_t cp) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%04X", static_cast<unsigned>(cp));
+    return std::string(buffer);
+  };
+  for (const char32_t cp : invisible)
+    EXPECT_EQ(quoteForMessage(utf8(cp)), "\"\\u{" + hex(cp) + "}\"") << "U+" << hex(cp);
+  for (const char32_t cp : visible)
+    EXPECT_EQ(quoteForMessage(utf8(cp)), "\"" + utf8(cp) + "\"") << "U+" << hex(cp);
 }
 
 // A long text shows its first characters, "…" and its true length, so a

@@ -11,6 +11,8 @@
 namespace tavro {
 namespace {
 
+using namespace std::string_literals;
+
 std::vector<std::string> allItems(const std::string& text) {
   ItemReader reader(text);
   std::vector<std::string> items;
@@ -39,6 +41,12 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"crlf and lone cr", "a\r\nb\rc\r\n", {"a", "b", "c"}},
         ItemCase{"blanks around unquoted", "  a b \t,\t c  \n", {"a b", "c"}},
         ItemCase{"empty lines skipped", "\n\na\n   \n\nb\n", {"a", "b"}},
+        // A form feed shows nothing, as a blank does; other controls are
+        // part of the item.
+        ItemCase{"form feed line skipped", "a\n\f\n \f\t\nb\n", {"a", "b"}},
+        ItemCase{"form feeds around unquoted", "\fa\fb\f,\f\n", {"a\fb", ""}},
+        ItemCase{
+            "other controls kept", "\vV\vT\v,\x1B[1m\x7F\n\0\a\n"s, {"\vV\vT\v", "\x1B[1m\x7F", "\0\a"s}},
         // The rest of a line after a comma is the next item, however empty.
         ItemCase{"comma at line end ends an item", "a,\nb,\r\nc , \n", {"a", "", "b", "", "c", ""}},
         ItemCase{"comma at line end then empty line", "a,\n\nb\n", {"a", "", "b"}},

@@ -152,11 +152,11 @@ TEST(ReadAttackPattern, ItemsAfterTheFourteenthAreIgnored) {
 
 // A match after one whose file named every slot, with a file that omits
 // slot 40, still lays the earlier file's ball at slot 40.
-TEST(FnAttackFileReadFrom, UnnamedSlotKeepsTheEarlierFilesValues) {
+TEST(ReadAttackPatternFile, UnnamedSlotKeepsTheEarlierFilesValues) {
   AttackPattern p;
-  ASSERT_FALSE(fnAttackFileReadFrom(kFixtures, makeCharacterEntry("Full", "full.pdm"), p));
+  ASSERT_FALSE(readAttackPatternFile(kFixtures, makeCharacterEntry("Full", "full.pdm"), p));
   expectSlot(p, 40, 9, 39);  // full.pdm: "B40" at board row 6, column 3
-  ASSERT_FALSE(fnAttackFileReadFrom(kFixtures, makeCharacterEntry("Omit forty", "omit40.pdm"), p));
+  ASSERT_FALSE(readAttackPatternFile(kFixtures, makeCharacterEntry("Omit forty", "omit40.pdm"), p));
   expectSlot(p, 40, 9, 39);
   expectSlot(p, 39, 14, 38);  // omit40.pdm: top row down, all "b"
   expectSlot(p, 41, 14, 40);
@@ -164,7 +164,24 @@ TEST(FnAttackFileReadFrom, UnnamedSlotKeepsTheEarlierFilesValues) {
   expectSlot(p, 0, 14, 39);  // the cell that names slot 0
 }
 
-TEST(FnAttackFileReadFrom, RefusedFilesChangeNothing) {
+// controls.pdm is full.pdm with a vertical tab in the name, ESC as every
+// separator, a line holding only a form feed between rows 6 and 5, and NUL
+// and BEL opening the item after the 14th. None of them is read.
+TEST(ReadAttackPatternFile, ControlCharactersAreNoHindrance) {
+  AttackPattern full;
+  ASSERT_FALSE(readAttackPatternFile(kFixtures, makeCharacterEntry("Full", "full.pdm"), full));
+  AttackPattern p;
+  const auto problem = readAttackPatternFile(kFixtures, makeCharacterEntry("V\vT", "controls.pdm"), p);
+  ASSERT_FALSE(problem) << problem->message();
+  expectSlot(p, 78, 10, 77);  // "e78", top row, last column
+  expectSlot(p, 31, 6, 30);   // "Y31", the row after the form feed is board row 5
+  expectSlot(p, 1, 6, 0);     // "Y01", not the "R01" after item 14
+  expectSlot(p, 2, 7, 1);
+  EXPECT_EQ(p.iAttackKoma, full.iAttackKoma);
+  EXPECT_EQ(p.iAttackKomaNo, full.iAttackKomaNo);
+}
+
+TEST(ReadAttackPatternFile, RefusedFilesChangeNothing) {
   const struct {
     std::string entry;
     std::vector<std::string> messageParts;
@@ -182,7 +199,7 @@ TEST(FnAttackFileReadFrom, RefusedFilesChangeNothing) {
   };
   for (const auto& c : cases) {
     AttackPattern p = sentinelPattern();
-    const auto problem = fnAttackFileReadFrom(kFixtures, c.entry, p);
+    const auto problem = readAttackPatternFile(kFixtures, c.entry, p);
     ASSERT_TRUE(problem.has_value()) << c.entry;
     const std::string message = problem->message();
     for (const auto& part : c.messageParts) EXPECT_NE(message.find(part), std::string::npos) << message;
@@ -247,7 +264,7 @@ TEST(SampleCharacters, NameEverySlotExactlyOnce) {
 
     const std::string entry = makeCharacterEntry(name->text, fileName);
     AttackPattern p = sentinelPattern();
-    ASSERT_FALSE(fnAttackFileReadFrom(kCharacters, entry, p));
+    ASSERT_FALSE(readAttackPatternFile(kCharacters, entry, p));
     std::set<int> cells;
     for (int slot = 1; slot <= kHighestSlot; ++slot) {
       const auto s = static_cast<std::size_t>(slot);
@@ -260,7 +277,7 @@ TEST(SampleCharacters, NameEverySlotExactlyOnce) {
     EXPECT_EQ(*cells.rbegin(), 77);
 
     AttackPattern again = sentinelPattern();
-    ASSERT_FALSE(fnAttackFileReadFrom(kCharacters, entry, again));
+    ASSERT_FALSE(readAttackPatternFile(kCharacters, entry, again));
     EXPECT_EQ(again.iAttackKoma, p.iAttackKoma);
     EXPECT_EQ(again.iAttackKomaNo, p.iAttackKomaNo);
   }

@@ -161,8 +161,8 @@ TEST_F(SetupWindow, StartReadsTheFilesOfTheChosenRows) {
   EXPECT_EQ(match.caption(Ctl::lblCharacter, 0), "かえで");
   const std::string sPath = folder.string() + "/";
   AttackPattern kaede, tower;
-  ASSERT_FALSE(fnAttackFileReadFrom(sPath, makeCharacterEntry("かえで", "kaede.pdm"), kaede));
-  ASSERT_FALSE(fnAttackFileReadFrom(sPath, makeCharacterEntry("Tall Tower", "tower.pdm"), tower));
+  ASSERT_FALSE(readAttackPatternFile(sPath, makeCharacterEntry("かえで", "kaede.pdm"), kaede));
+  ASSERT_FALSE(readAttackPatternFile(sPath, makeCharacterEntry("Tall Tower", "tower.pdm"), tower));
   EXPECT_EQ(engine().state().attack[0].iAttackKomaNo, kaede.iAttackKomaNo);
   EXPECT_EQ(engine().state().attack[0].iAttackKoma, kaede.iAttackKoma);
   EXPECT_EQ(engine().state().attack[1].iAttackKomaNo, tower.iAttackKomaNo);

@@ -17,6 +17,7 @@ namespace tavro {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 // A fresh folder per test, removed afterwards; files are written byte for byte.
 class CharacterFolder : public ::testing::Test {
@@ -112,16 +113,16 @@ TEST_F(CharacterFolder, EqualNamesGoByFileName) {
 }
 
 // The rows stand as the padded entries would sort: a blank before every
-// other character a name holds, ASCII letters without regard to case,
-// other characters by their UTF-8 bytes.
+// other character a name holds (a tab and the other controls too), ASCII
+// letters without regard to case, other characters by their UTF-8 bytes.
 TEST_F(CharacterFolder, RowsStandInTheOrderOfTheirEntries) {
-  const Strings all{"Ann",  "Ann Marie", "Ann-Marie", "Ann!",  "ann marie",
-                    "Anna", "An",        "かえで",    "Kaede", "う"};
+  const Strings all{"Ann", "Ann Marie", "Ann-Marie", "Ann!", "ann marie",  "Anna",
+                    "An",  "かえで",    "Kaede",     "う",   "Ann\tMarie", std::string("Ann\0", 4)};
   for (std::size_t i = 0; i < all.size(); ++i) character("f" + std::to_string(i) + ".pdm", all[i]);
-  EXPECT_EQ(names(listing()), (Strings{"An", "Ann", "Ann Marie", "ann marie", "Ann!", "Ann-Marie", "Anna",
-                                       "Kaede", "う", "かえで"}));
-  EXPECT_EQ(fileNames(listing()), (Strings{"f6.pdm", "f0.pdm", "f1.pdm", "f4.pdm", "f3.pdm", "f2.pdm",
-                                           "f5.pdm", "f8.pdm", "f9.pdm", "f7.pdm"}))
+  EXPECT_EQ(names(listing()), (Strings{"An", "Ann", "Ann Marie", "ann marie", std::string("Ann\0", 4),
+                                       "Ann\tMarie", "Ann!", "Ann-Marie", "Anna", "Kaede", "う", "かえで"}));
+  EXPECT_EQ(fileNames(listing()), (Strings{"f6.pdm", "f0.pdm", "f1.pdm", "f4.pdm", "f11.pdm", "f10.pdm",
+                                           "f3.pdm", "f2.pdm", "f5.pdm", "f8.pdm", "f9.pdm", "f7.pdm"}))
       << "equal names go by file name";
 }
 
@@ -186,7 +187,9 @@ TEST_F(CharacterFolder, FilesThatCannotBeListedAreSkippedWithAReason) {
       {"marks.pdm", "\xEF\xBB\xBF\xEF\xBB\xBF", "no character name"},
       {"garbled.pdm", "abc\x80\xa0\xfd\n", "cannot be decoded"},
       {"halfutf16.pdm", "\xFF\xFE\x41", "not valid UTF-16"},
-      {"binary.pdm", std::string(4096, '\0'), "not a text file"},
+      {"binary.pdm", std::string(4096, '\0'), "(4096 characters) is longer than 60"},
+      {"unmarked.pdm", std::string("C\0a\0t\0\n\0R\0\x30\0\x31\0\n\0", 16),
+       "UTF-16 without a byte-order mark"},
   };
   for (const Case& c : cases) write(c.fileName, c.bytes);
   character("good.pdm", "Good");
@@ -217,6 +220,20 @@ TEST_F(CharacterFolder, AnEmptyFirstItemIsAnEmptyName) {
   ASSERT_EQ(names(l), (Strings{"", "", "", "Good"}));
   EXPECT_EQ(fileNames(l), (Strings{"blanks.pdm", "comma.pdm", "quotes.pdm", "good.pdm"}));
   EXPECT_EQ(l.characters()[1].entry, std::string(60, ' ') + "comma.pdm");
+}
+
+// Control characters in a file keep it out of the list no more than the
+// rules do: they stand in a name as written, a line holding only a form
+// feed is no item, and nothing after the name is read.
+TEST_F(CharacterFolder, ControlCharactersDoNotKeepAFileOut) {
+  write("vt.pdm", "V\vT\nR01\n");
+  write("tab.pdm", "Tab\tName\nR01\n");
+  write("del.pdm", "Del\x7F\x1B\nR01\n");
+  write("tail.pdm", "Tail\nR01\n\0\a\x1B"s);
+  write("feed.pdm", "\f\nFeed\f\nR01\n");
+  const CharacterList l = listing();
+  EXPECT_TRUE(l.skipped().empty()) << l.skipped()[0].message();
+  EXPECT_EQ(names(l), (Strings{"Del\x7F\x1B", "Feed", "Tab\tName", "Tail", "V\vT"}));
 }
 
 // A file converted twice begins with two byte-order marks. Its name holds
