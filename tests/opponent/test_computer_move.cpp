@@ -166,7 +166,7 @@ TEST_F(ComputerMoveTest, ChoiceLeavesExactlyThePairInTheZone) {
     state().iField[1] = c.board;
     deal(c.dealt);
     state().iOtiKomaZone[1].fill(9);  // whatever an earlier move left
-    fnAttackWork(engine);
+    fnAttackWork(EngineAccess::computerView(engine));
     Zone zone{};
     zone[static_cast<std::size_t>(c.first)] = c.shown[0];
     zone[static_cast<std::size_t>(c.second)] = c.shown[1];
@@ -179,7 +179,7 @@ TEST_F(ComputerMoveTest, ChoiceLeavesExactlyThePairInTheZone) {
 TEST_F(ComputerMoveTest, SurveyIsTakenForEachMove) {
   state().iField[1] = boardFromPicture({"4 . . . . .", "8 . 12 . . ."});
   deal({Y, R});
-  fnAttackWork(engine);
+  fnAttackWork(EngineAccess::computerView(engine));
   EXPECT_EQ(state().iTopKoma, (ColumnValues{4, 0, 7, 0, 0, 0}));
   EXPECT_EQ(state().iHeight, (ColumnValues{2, 0, 1, 0, 0, 0}));
 }

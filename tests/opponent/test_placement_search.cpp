@@ -64,12 +64,7 @@ class PlacementSearchTest : public EngineTest {
     for (int i = 0; i < 3 * n; ++i) random.script.push_back(0.99);
   }
 
-  void search() {
-    MatchState& s = state();
-    const SearchSeams seams{pump, random, [this] { engine.fnOtiKomaZoneWork(1); }, s.iOtiKomaZone[1]};
-    runPlacementSearch(s.iField[1], s.iTopKoma, PairView{s.iNowKoma[1], s.iKomaPos[1], s.bVertical[1]},
-                       seams);
-  }
+  void search() { runPlacementSearch(EngineAccess::computerView(engine)); }
 
   static constexpr int kRunaway = 2000;
   std::vector<Attempt> attempts;
