@@ -98,9 +98,9 @@ TEST_F(ComputerMoveTest, PairShowsAtItsPlaceBeforeItDropsAndATickMeanwhileIsLost
   zone[0] = R;
   zone[1] = Y;
   EXPECT_EQ(at.zone, zone);
-  EXPECT_EQ(at.drawn0, lColor[R]);
-  EXPECT_EQ(at.drawn1, lColor[Y]);
-  EXPECT_EQ(at.drawn2, lColor[kNoBall]) << "the zone was drawn whole, the new pair's old place blank";
+  EXPECT_EQ(at.drawn0, (Rgb{255, 0, 0})) << "red";
+  EXPECT_EQ(at.drawn1, (Rgb{255, 255, 0})) << "yellow";
+  EXPECT_EQ(at.drawn2, (Rgb{0, 0, 0})) << "the zone was drawn whole, the new pair's old place blank";
 
   EXPECT_FALSE(state().bTurnRunning[1]);
   EXPECT_EQ(ballsOnBoard(), 2) << "the tick during the move was lost, not queued";
