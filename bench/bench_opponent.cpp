@@ -12,6 +12,7 @@
 #include "match/match_engine.h"
 #include "opponent/computer_player.h"
 #include "support/board_picture.h"
+#include "support/engine_access.h"
 #include "support/fake_platform.h"
 
 namespace tavro::bench {
@@ -48,12 +49,12 @@ void deal(MatchState& s, Pair pair) {
 // per attempt) or from the ladder (which never yields).
 void moveChoice(benchmark::State& state, const Board& board, Pair pair, bool search) {
   MoveBench bench;
-  MatchState& s = bench.engine.state();
+  MatchState& s = testing::EngineAccess::state(bench.engine);
   s.iField[kComputer] = board;
   AllocationCount allocations;
   for (auto _ : state) {
     deal(s, pair);
-    allocations.measure([&] { fnAttackWork(bench.engine); });
+    allocations.measure([&] { fnAttackWork(testing::EngineAccess::computerView(bench.engine)); });
     benchmark::ClobberMemory();
   }
   allocations.report(state);

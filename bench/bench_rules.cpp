@@ -8,6 +8,7 @@
 #include "bench_screen.h"
 #include "match/board_rules.h"
 #include "match/match_engine.h"
+#include "support/engine_access.h"
 #include "support/fake_platform.h"
 
 namespace tavro::bench {
@@ -104,7 +105,7 @@ void BM_TenLinkChain(benchmark::State& state) {
   BenchEngine bench(canvas);
   MatchEngine& engine = bench.engine;
   const Board source = tenLinkChainBoard();
-  MatchState& match = engine.state();
+  MatchState& match = testing::EngineAccess::state(engine);
   AllocationCount allocations;
   for (auto _ : state) {
     match.iField[0] = source;

@@ -15,6 +15,7 @@
 #include "common/qt_colour.h"
 #include "match/frm_main_layout.h"
 #include "match/match_engine.h"
+#include "support/engine_access.h"
 #include "support/fake_platform.h"
 #include "support/fake_screen.h"
 
@@ -25,7 +26,7 @@ namespace {
 std::vector<testing::DrawnCircle> circlesOf(const Board& board) {
   testing::RecordingCanvas recording;
   BenchEngine bench(recording);
-  bench.engine.state().iField[0] = board;
+  testing::EngineAccess::state(bench.engine).iField[0] = board;
   bench.engine.fnKomaDisp(0);
   return recording.circles;
 }
@@ -61,7 +62,7 @@ class WindowRedraw {
  public:
   explicit WindowRedraw(const Board& board)
       : canvas_(kMatchClientWidth, kMatchClientHeight), bench_(canvas_) {
-    bench_.engine.state().iField[0] = board;
+    testing::EngineAccess::state(bench_.engine).iField[0] = board;
   }
   void draw() {
     bench_.engine.fnKomaDisp(0);

@@ -13,6 +13,7 @@
 #include "common/qt_platform.h"
 #include "match/frm_main_layout.h"
 #include "match/match_engine.h"
+#include "support/engine_access.h"
 #include "support/fake_platform.h"
 
 namespace tavro::bench {
@@ -78,21 +79,21 @@ int run() {
   MatchEngine engine(screen, MatchPlatform{pump, clock, random, timers}, settings, setup);
   engine.load();
   // No drop of either side may start meanwhile; the focus timer stays on.
-  engine.Timer1().setEnabled(false);
-  engine.Timer3().setEnabled(false);
+  testing::EngineAccess::timer(engine, 1).setEnabled(false);
+  testing::EngineAccess::timer(engine, 3).setEnabled(false);
 
   // Lets the window come up before the measurement starts.
   for (double end = clock.now() + 0.1; clock.now() < end;) pump.waitForEvents(end - clock.now());
   pump.yields = pump.waits = 0;
 
-  engine.state().iField[0] = tenLinkChainBoard();
+  testing::EngineAccess::state(engine).iField[0] = tenLinkChainBoard();
   const double wallStart = clock.now();
   const double cpuStart = processCpuSeconds();
   engine.fnDownLoop(0);
   const double cpu = processCpuSeconds() - cpuStart;
   const double wall = clock.now() - wallStart;
 
-  const int links = engine.state().iRensaCount[0];
+  const int links = testing::EngineAccess::state(engine).iRensaCount[0];
   const double percent = wall > 0 ? cpu / wall * 100.0 : 0.0;
   std::printf(
       "chain pause: %d links in %.3f s wall, %.1f ms CPU = %.2f %% of one core "

@@ -7,8 +7,15 @@
 
 namespace tavro {
 
-// The five special-ball switches of the setup window.
-enum class SpecialBall { chkKara, chkSKara, chkSKodama, chkZen, chkAku };
+// The five special-ball switches of the setup window: whether that ball may
+// be dealt.
+enum class SpecialBall {
+  chkKara,     // empty ball
+  chkSKara,    // super empty ball
+  chkSKodama,  // super shell balls
+  chkZen,      // white ball
+  chkAku,      // black ball
+};
 
 // Two-sided controls of the setup window come in pairs, one per column.
 inline constexpr int kSetupColumns = 2;
@@ -17,8 +24,8 @@ inline constexpr std::int16_t kDefaultVanishCount = 4;
 inline constexpr std::int16_t kDefaultShellRatio = 3;
 
 struct MatchSettings {
-  std::int16_t iKieKazu = kDefaultVanishCount;  // vanish count, 2-5
-  // Shell-ball ratio per side, 0-7.
+  std::int16_t iKieKazu = kDefaultVanishCount;  // vanish count: balls a group needs to vanish, 2-5
+  // Shell-ball ratio per player, 0-7: the higher, the more shell balls dealt.
   std::array<std::int16_t, 2> iKodama{kDefaultShellRatio, kDefaultShellRatio};
   std::array<std::int16_t, kSetupColumns> iCharacter{0, 0};  // list position per setup column
   std::string sPath;                                         // program folder, ends with '/'

@@ -11,18 +11,23 @@ void MatchEngine::onComputerMoveTimer() {
 
 void MatchEngine::fnEnemyKomaDown() {
   state_.bTurnRunning[1] = true;
-  fnAttackWork();
+  if (moveChoice_) moveChoice_(computerView());  // fnAttackWork, the computer player's choice
   fnOtiKomaZoneDisp(1);
   platform_.pump.processPendingEvents();
   fnKomaDown(1);
   state_.bTurnRunning[1] = false;
 }
 
-// The choice itself is the computer player's (opponent/computer_player.h),
-// plugged in when the program is put together, so the engine needs no
-// opponent to run.
-void MatchEngine::fnAttackWork() {
-  if (moveChoice_) moveChoice_(*this);
+ComputerView MatchEngine::computerView() {
+  constexpr std::int16_t kComputer = 1;
+  return {state_.iField[kComputer],
+          {state_.iNowKoma[kComputer], state_.iKomaPos[kComputer], state_.bVertical[kComputer]},
+          state_.iOtiKomaZone[kComputer],
+          state_.iTopKoma,
+          state_.iHeight,
+          platform_.pump,
+          platform_.random,
+          [this] { fnOtiKomaZoneWork(kComputer); }};
 }
 
 }  // namespace tavro

@@ -17,7 +17,7 @@ constexpr int kTimer1DesignInterval = 100;
 constexpr int kTimer3DesignInterval = 5000;
 }  // namespace
 
-MatchEngine::MatchEngine(MatchScreen& screen, MatchPlatform platform, MatchSettings& settings,
+MatchEngine::MatchEngine(MatchScreen& screen, MatchPlatform platform, const MatchSettings& settings,
                          const SetupControls& setup)
     : screen_(screen), platform_(platform), settings_(settings), setup_(setup) {
   timer1_ = platform_.timers.makeTimer([this] { onComputerMoveTimer(); });

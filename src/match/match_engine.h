@@ -12,6 +12,7 @@
 #include "common/platform.h"
 #include "common/settings.h"
 #include "match/attack_pattern.h"
+#include "match/computer_view.h"
 #include "match/match_screen.h"
 #include "match/match_state.h"
 
@@ -27,9 +28,15 @@ struct MatchPlatform {
   TimerFactory& timers;
 };
 
+namespace testing {
+struct EngineAccess;
+}  // namespace testing
+
 class MatchEngine final : public MatchInput {
  public:
-  MatchEngine(MatchScreen& screen, MatchPlatform platform, MatchSettings& settings,
+  // The settings belong to the setup window, which changes them between
+  // matches; the engine only reads them.
+  MatchEngine(MatchScreen& screen, MatchPlatform platform, const MatchSettings& settings,
               const SetupControls& setup);
   ~MatchEngine() override;
 
@@ -55,28 +62,29 @@ class MatchEngine final : public MatchInput {
   // one board alone (fnKomaKesi with fnLinkCheck and fnShellCheck, fnZenDama
   // and fnAkuDama with fnKoDamaCheck and fnOoDamaCheck) are the plain
   // functions of match/board_rules.h.
-  void fnComeAttack(std::int32_t iPower, std::int16_t iPlace);
-  BallCode fnKomaRnd(std::int16_t iPlace);
-  void fnFall(std::int16_t iPlace);
-  void fnNextIni(std::int16_t iPlace);
-  std::int16_t fnErase(std::int16_t iPlace);
-  void fnDownLoop(std::int16_t iPlace);
-  void fnNextOtiKomaDisp(std::int16_t iPlace);
-  void fnOtiKomaZoneKesi(std::int16_t iPlace);
-  void fnOtiKomaZoneWork(std::int16_t iPlace);
-  void fnOtiKomaZoneDisp(std::int16_t iPlace);
-  void fnKomaDown(std::int16_t iPlace);
-  void fnZenAkuWork(std::int16_t iPlace);
-  void fnAttackCheck(std::int16_t iPlace);
-  void fnCheckGameOver(std::int16_t iPlace);
+  void fnComeAttack(std::int32_t iPower, std::int16_t iPlace);  // lays garbage on a board, redraws, tests it
+  BallCode fnKomaRnd(std::int16_t iPlace);                      // deals one random ball for a side
+  void fnFall(std::int16_t iPlace);                             // one gravity pass, counted and redrawn
+  void fnNextIni(std::int16_t iPlace);          // next pair becomes current, a new next pair is dealt
+  std::int16_t fnErase(std::int16_t iPlace);    // one erase pass with redraw; returns the balls erased
+  void fnDownLoop(std::int16_t iPlace);         // chain loop: fall and erase until nothing vanishes
+  void fnNextOtiKomaDisp(std::int16_t iPlace);  // draws the next-pair preview
+  void fnOtiKomaZoneKesi(std::int16_t iPlace);  // draws the staging zone blank
+  void fnOtiKomaZoneWork(std::int16_t iPlace);  // rebuilds the staging zone from the pair
+  void fnOtiKomaZoneDisp(std::int16_t iPlace);  // rebuilds the staging zone and draws it
+  void fnKomaDown(std::int16_t iPlace);         // drops the pair and runs the whole turn
+  void fnZenAkuWork(std::int16_t iPlace);       // white and black balls: settle, act, leave
+  void fnAttackCheck(std::int16_t iPlace);      // the other side's power stock falls as garbage
+  void fnCheckGameOver(std::int16_t iPlace);    // game-over test of a board
+  // The human's pair: one column left or right, a turn clockwise or
+  // counter-clockwise. None of them draws.
   void fnKomaLeft();
   void fnKomaRight();
   void fnKomaTurnRight();
   void fnKomaTurnLeft();
-  void fnMyKomaDown();
-  void fnEnemyKomaDown();
-  void fnAttackWork();
-  void fnKomaDisp(std::int16_t iPlace);
+  void fnMyKomaDown();                   // the human's drop, with the automatic drop stopped around it
+  void fnEnemyKomaDown();                // the computer's move: choose, show, yield, drop
+  void fnKomaDisp(std::int16_t iPlace);  // draws all cells of a board
 
   // Timer ticks: Timer1 moves the computer, Timer2 gives the focus back,
   // Timer3 drops the human's pair by itself.
@@ -91,8 +99,11 @@ class MatchEngine final : public MatchInput {
   void onCmdComeOnClick(int index) override;
   bool mayClose() override;
 
-  // The computer's move choice for side 1, plugged in by the opponent.
-  void setMoveChoice(std::function<void(MatchEngine&)> choice) { moveChoice_ = std::move(choice); }
+  // The computer's move choice for side 1 (the opponent's fnAttackWork),
+  // plugged in when the program is put together, so the engine needs no
+  // opponent to run. It sees the match only through the view.
+  using MoveChoice = std::function<void(const ComputerView&)>;
+  void setMoveChoice(MoveChoice choice) { moveChoice_ = std::move(choice); }
   // What the engine asks of the program around it: MENU brings the setup
   // window back; a character file that cannot be used is reported to the
   // user, with a text that names the file.
@@ -101,16 +112,13 @@ class MatchEngine final : public MatchInput {
     fileProblemReport_ = std::move(report);
   }
 
-  MatchState& state() { return state_; }
   const MatchState& state() const { return state_; }
-  GameTimer& Timer1() { return *timer1_; }
-  GameTimer& Timer2() { return *timer2_; }
-  GameTimer& Timer3() { return *timer3_; }
-  MatchSettings& settings() { return settings_; }
-  EventPump& pump() { return platform_.pump; }
-  RandomSource& random() { return platform_.random; }
 
  private:
+  // Tests and benchmarks set up boards and pairs directly.
+  friend struct testing::EngineAccess;
+
+  ComputerView computerView();
   void backToSetup();
   void drawCell(BallCode code, int x, int y);
   void pauseAfterLink();
@@ -119,13 +127,13 @@ class MatchEngine final : public MatchInput {
 
   MatchScreen& screen_;
   MatchPlatform platform_;
-  MatchSettings& settings_;
+  const MatchSettings& settings_;
   const SetupControls& setup_;
   MatchState state_;
   std::unique_ptr<GameTimer> timer1_;
   std::unique_ptr<GameTimer> timer2_;
   std::unique_ptr<GameTimer> timer3_;
-  std::function<void(MatchEngine&)> moveChoice_;
+  MoveChoice moveChoice_;
   std::function<void()> menuRequest_;
   std::function<void(const std::string&)> fileProblemReport_;
 };

@@ -15,31 +15,39 @@ inline constexpr int kZoneCells = 12;
 inline constexpr int kMaxChainSlot = 40;
 inline constexpr int kShownChainLengths = 16;
 
-using Zone = std::array<BallCode, kZoneCells>;
-using Pair = std::array<BallCode, 2>;
+// Koma: a ball, or the pair of two; oti: falling; Kazu: a count; Rensa: a
+// chain. Per-side arrays are indexed by player, 0 the human, 1 the computer.
+using Zone = std::array<BallCode, kZoneCells>;            // staging zone: two rows of six, lower row first
+using Pair = std::array<BallCode, 2>;                     // first ball, second ball
+using ColumnValues = std::array<std::int16_t, kColumns>;  // one value per column of a board
 
 struct MatchState {
-  std::array<bool, kPlayers> bGameOver{};
-  std::array<Board, kPlayers> iField{};
-  LinkLabels iLink{};
-  std::array<Zone, kPlayers> iOtiKomaZone{};
-  std::array<Pair, kPlayers> iNowKoma{};
-  std::array<std::int16_t, kPlayers> iKomaPos{};
-  std::array<bool, kPlayers> bVertical{};
-  std::array<Pair, kPlayers> iNextKoma{};
-  bool bTurnShift = false;  // the human's pair only
-  std::array<std::int16_t, kPlayers> iRensaCount{};
-  // Held in 32 bits so a stock can never wrap, however long one side
-  // plays alone; the power text shows three digits in any case.
+  std::array<bool, kPlayers> bGameOver{};     // this board has lost; at most one is set
+  std::array<Board, kPlayers> iField{};       // the boards, cell = row * 6 + column
+  LinkLabels iLink{};                         // group labels of one erase pass, shared by both boards
+  std::array<Zone, kPlayers> iOtiKomaZone{};  // staging zone: the current pair at its place, zeros elsewhere
+  std::array<Pair, kPlayers> iNowKoma{};      // current pair: the first ball, then the second
+  std::array<std::int16_t, kPlayers> iKomaPos{};  // current pair's column: its first ball's column
+  std::array<bool, kPlayers> bVertical{};         // the second ball stands above the first, else to its right
+  std::array<Pair, kPlayers> iNextKoma{};         // next pair, shown in the preview
+  bool bTurnShift = false;                        // turn shift: the human's turned pair owes a step right
+  std::array<std::int16_t, kPlayers> iRensaCount{};  // chain count: links of the current chain
+  // Power stock: power earned and not yet fallen on the other board. Held
+  // in 32 bits so a stock can never wrap, however long one side plays
+  // alone; the power text shows three digits in any case.
   std::array<std::int32_t, kPlayers> iPowerStock{};
-  std::array<std::int32_t, kPlayers> iPowerAdd{};
-  std::array<std::int32_t, kPlayers> lOtitaKazu{};
+  std::array<std::int32_t, kPlayers> iPowerAdd{};   // power added by the current chain so far
+  std::array<std::int32_t, kPlayers> lOtitaKazu{};  // fall count: gravity passes run on each board
+  // Chains: drops of this match whose chain had k links, slot k (0 unused).
   std::array<std::array<std::int32_t, kMaxChainSlot + 1>, kPlayers> lRensa{};
-  std::array<std::int32_t, kPlayers> iUdemae{};  // 32 bits: cannot wrap
-  std::array<std::int16_t, kColumns> iTopKoma{};
-  std::array<std::int16_t, kColumns> iHeight{};
-  std::array<AttackPattern, kPlayers> attack{};  // iAttackKoma, iAttackKomaNo
-  std::array<bool, kPlayers> bTurnRunning{};
+  std::array<std::int32_t, kPlayers> iUdemae{};  // skill sum of chains up to 16 links; 32 bits: cannot wrap
+  // The computer's column survey of board 1: each column's top code, one
+  // shell layer off, and the height of its unbroken stack from row 0.
+  ColumnValues iTopKoma{};
+  ColumnValues iHeight{};
+  std::array<AttackPattern, kPlayers>
+      attack{};                               // iAttackKoma, iAttackKomaNo: how garbage falls on each board
+  std::array<bool, kPlayers> bTurnRunning{};  // turn running: this side's turn has not returned yet
 };
 
 }  // namespace tavro

@@ -7,22 +7,13 @@
 
 namespace tavro {
 
-namespace {
-constexpr std::int16_t kComputer = 1;
-}  // namespace
-
-void fnAttackWork(MatchEngine& engine) {
-  MatchState& s = engine.state();
-  const Board& board = s.iField[kComputer];
-  surveyColumns(board, s.iTopKoma, s.iHeight);
-  const PairView pair{s.iNowKoma[kComputer], s.iKomaPos[kComputer], s.bVertical[kComputer]};
-  if (runStrategyLadder(s.iTopKoma, s.iHeight, pair) != kNoStrategy) {
-    engine.fnOtiKomaZoneWork(kComputer);
+void fnAttackWork(const ComputerView& view) {
+  surveyColumns(view.iField, view.iTopKoma, view.iHeight);
+  if (runStrategyLadder(view.iTopKoma, view.iHeight, view.pair) != kNoStrategy) {
+    view.fnOtiKomaZoneWork();
     return;
   }
-  const SearchSeams seams{engine.pump(), engine.random(), [&engine] { engine.fnOtiKomaZoneWork(kComputer); },
-                          s.iOtiKomaZone[kComputer]};
-  runPlacementSearch(board, s.iTopKoma, pair, seams);
+  runPlacementSearch(view);
 }
 
 void attachComputerPlayer(MatchEngine& engine) { engine.setMoveChoice(fnAttackWork); }

@@ -49,18 +49,18 @@ std::int16_t judgeAttempt(const Board& board, const ColumnValues& iTopKoma, cons
 
 }  // namespace
 
-void runPlacementSearch(const Board& board, const ColumnValues& iTopKoma, PairView pair,
-                        const SearchSeams& seams) {
+void runPlacementSearch(const ComputerView& view) {
+  const PairView& pair = view.pair;
   std::int16_t counter = 0;
   do {
-    seams.pump.processPendingEvents();
-    if (drawBelow(seams.random, 2) == 0) pair.swapBalls();
-    pair.bVertical = drawBelow(seams.random, 50) == 0;
+    view.pump.processPendingEvents();
+    if (drawBelow(view.random, 2) == 0) pair.swapBalls();
+    pair.bVertical = drawBelow(view.random, 50) == 0;
     pair.iKomaPos =
-        static_cast<std::int16_t>(drawBelow(seams.random, pair.bVertical ? kColumns : kColumns - 1));
-    seams.fnOtiKomaZoneWork();
-    counter = judgeAttempt(board, iTopKoma, seams.zone, seams.random, counter);
-    seams.pump.processPendingEvents();
+        static_cast<std::int16_t>(drawBelow(view.random, pair.bVertical ? kColumns : kColumns - 1));
+    view.fnOtiKomaZoneWork();
+    counter = judgeAttempt(view.iField, view.iTopKoma, view.iOtiKomaZone, view.random, counter);
+    view.pump.processPendingEvents();
     ++counter;
   } while (counter <= kLastAttempt);
 }

@@ -2,8 +2,8 @@
 // each scanning the columns left to right for the first that suits.
 #pragma once
 
+#include "match/computer_view.h"
 #include "opponent/column_survey.h"
-#include "opponent/pair_view.h"
 
 namespace tavro {
 

@@ -372,7 +372,7 @@ TEST_F(NewMatchTest, ComputerTickIsIgnoredDuringItsOwnMove) {
   ASSERT_TRUE(engine.fnInitialize());
   timer(1).setInterval(900);
   int choices = 0;
-  engine.setMoveChoice([&](MatchEngine&) {
+  engine.setMoveChoice([&](const ComputerView&) {
     // One tick comes while the first move runs; a second choice would be a
     // move started inside it.
     if (++choices == 1) timer(1).tick();

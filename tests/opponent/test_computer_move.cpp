@@ -98,9 +98,9 @@ TEST_F(ComputerMoveTest, PairShowsAtItsPlaceBeforeItDropsAndATickMeanwhileIsLost
   zone[0] = R;
   zone[1] = Y;
   EXPECT_EQ(at.zone, zone);
-  EXPECT_EQ(at.drawn0, lColor[R]);
-  EXPECT_EQ(at.drawn1, lColor[Y]);
-  EXPECT_EQ(at.drawn2, lColor[kNoBall]) << "the zone was drawn whole, the new pair's old place blank";
+  EXPECT_EQ(at.drawn0, (Rgb{255, 0, 0})) << "red";
+  EXPECT_EQ(at.drawn1, (Rgb{255, 255, 0})) << "yellow";
+  EXPECT_EQ(at.drawn2, (Rgb{0, 0, 0})) << "the zone was drawn whole, the new pair's old place blank";
 
   EXPECT_FALSE(state().bTurnRunning[1]);
   EXPECT_EQ(ballsOnBoard(), 2) << "the tick during the move was lost, not queued";
@@ -166,7 +166,7 @@ TEST_F(ComputerMoveTest, ChoiceLeavesExactlyThePairInTheZone) {
     state().iField[1] = c.board;
     deal(c.dealt);
     state().iOtiKomaZone[1].fill(9);  // whatever an earlier move left
-    fnAttackWork(engine);
+    fnAttackWork(EngineAccess::computerView(engine));
     Zone zone{};
     zone[static_cast<std::size_t>(c.first)] = c.shown[0];
     zone[static_cast<std::size_t>(c.second)] = c.shown[1];
@@ -179,7 +179,7 @@ TEST_F(ComputerMoveTest, ChoiceLeavesExactlyThePairInTheZone) {
 TEST_F(ComputerMoveTest, SurveyIsTakenForEachMove) {
   state().iField[1] = boardFromPicture({"4 . . . . .", "8 . 12 . . ."});
   deal({Y, R});
-  fnAttackWork(engine);
+  fnAttackWork(EngineAccess::computerView(engine));
   EXPECT_EQ(state().iTopKoma, (ColumnValues{4, 0, 7, 0, 0, 0}));
   EXPECT_EQ(state().iHeight, (ColumnValues{2, 0, 1, 0, 0, 0}));
 }

@@ -64,12 +64,7 @@ class PlacementSearchTest : public EngineTest {
     for (int i = 0; i < 3 * n; ++i) random.script.push_back(0.99);
   }
 
-  void search() {
-    MatchState& s = state();
-    const SearchSeams seams{pump, random, [this] { engine.fnOtiKomaZoneWork(1); }, s.iOtiKomaZone[1]};
-    runPlacementSearch(s.iField[1], s.iTopKoma, PairView{s.iNowKoma[1], s.iKomaPos[1], s.bVertical[1]},
-                       seams);
-  }
+  void search() { runPlacementSearch(EngineAccess::computerView(engine)); }
 
   static constexpr int kRunaway = 2000;
   std::vector<Attempt> attempts;
@@ -177,7 +172,8 @@ TEST_F(PlacementSearchTest, SecondBallOfAVerticalPairIsNotExamined) {
   state().iNowKoma[1] = {kYellow, kRed};  // the red ball stands in the upper zone row
   script({kNoSwap, kVertical, column(0, true)});
   search();
-  EXPECT_EQ(attempts.size(), 51u);
+  EXPECT_EQ(attempts.size(), 51u) << "the red second ball met the red top";
+  ASSERT_FALSE(attempts.empty());
   EXPECT_EQ(attempts.front().column, 0);
   EXPECT_TRUE(attempts.front().vertical);
 }
@@ -218,6 +214,42 @@ TEST_F(PlacementSearchTest, RowChecksSetTheCounter) {
     EXPECT_EQ(attempts.size(), c.attempts) << c.what;
     EXPECT_EQ(random.draws, static_cast<int>(3 * c.attempts + c.checks.size()))
         << c.what << ": a draw only where a check's test holds";
+  }
+}
+
+TEST_F(PlacementSearchTest, RowCheckDrawsEndTheSearchOneTimeInFifteenOrInAHundred) {
+  // Column 0 is filled to `topRow`; the pair lies over columns 0 and 1, so
+  // each checked row of column 0 draws once. The row-6 check draws below
+  // 15, the row-8, row-9 and row-10 checks below 100; a draw of 0 ends the
+  // search, any other sets the counter to 30 (20 more attempts) or 49 (one
+  // more).
+  struct Case {
+    const char* what;
+    int topRow;
+    std::vector<double> checks;
+    std::size_t attempts;
+  };
+  const double belowOneIn15 = 1.0 / 15 - 1e-6, atOneIn15 = 1.0 / 15 + 1e-6;
+  const double belowOneIn100 = 1.0 / 100 - 1e-6, atOneIn100 = 1.0 / 100 + 1e-6;
+  const Case cases[] = {
+      {"row 6, draw below 15 is 0: ends", 6, {belowOneIn15}, 1},
+      {"row 6, draw below 15 is 1: counter 30", 6, {atOneIn15}, 21},
+      {"row 8, draw below 100 is 0: ends", 8, {kGoesOn, belowOneIn100}, 1},
+      {"row 8, draw below 100 is 1: counter 49", 8, {kGoesOn, atOneIn100}, 2},
+      {"row 9, draw below 100 is 0: ends", 9, {kGoesOn, kGoesOn, belowOneIn100}, 1},
+      {"row 9, draw below 100 is 1: counter 49", 9, {kGoesOn, kGoesOn, atOneIn100}, 2},
+      {"row 10, draw below 100 is 0: ends", 10, {kGoesOn, kGoesOn, kGoesOn, belowOneIn100}, 1},
+      {"row 10, draw below 100 is 1: counter 49", 10, {kGoesOn, kGoesOn, kGoesOn, atOneIn100}, 2},
+  };
+  for (const Case& c : cases) {
+    Board board{};
+    fillColumn(board, 0, c.topRow);
+    setBoard(board);
+    attempts.clear();
+    script({kNoSwap, kHorizontal, column(0)});
+    random.script.insert(random.script.end(), c.checks.begin(), c.checks.end());
+    search();
+    EXPECT_EQ(attempts.size(), c.attempts) << c.what;
   }
 }
 

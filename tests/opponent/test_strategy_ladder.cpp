@@ -203,6 +203,46 @@ TEST(StrategyLadder, PassesOverAMatchingTopThatIsTooHigh) {
   for (const LadderCase& c : cases) expectOutcome(c);
 }
 
+TEST(StrategyLadder, EachStrategyScansUpToItsLastColumn) {
+  // Only the last column of a strategy's scan fits: column 5 for a vertical
+  // strategy, column 4 (with 5 beside it) for a horizontal one. A shorter
+  // scan leaves the move to a later strategy or to another column.
+  const LadderCase cases[] = {
+      {"strategy 1, a top it meets in column 5",
+       {G, G, G, G, G, Y},
+       {1, 1, 1, 1, 1, 5},
+       {Y, Y},
+       1,
+       5,
+       true,
+       {Y, Y}},
+      {"strategy 1, the lowest column is column 5",
+       {G, G, G, G, G, G},
+       {3, 3, 3, 3, 3, 1},
+       {Y, Y},
+       1,
+       5,
+       true,
+       {Y, Y}},
+      {"strategy 2 at columns 4 and 5", {G, G, G, G, Y, R}, {1, 1, 1, 1, 1, 1}, {Y, R}, 2, 4, false, {Y, R}},
+      {"strategy 3 at columns 4 and 5", {G, G, G, G, R, 0}, {1, 1, 1, 1, 1, 0}, {Y, R}, 3, 4, false, {R, Y}},
+      {"strategy 4 at columns 4 and 5", {G, G, G, G, 0, 0}, {1, 1, 1, 1, 0, 0}, {Y, R}, 4, 4, false, {Y, R}},
+      {"strategy 5 in column 5", {G, G, G, G, G, Y}, {1, 1, 1, 1, 1, 1}, {Y, R}, 5, 5, true, {Y, R}},
+      {"strategy 6 at columns 4 and 5", {G, G, G, G, G, Y}, {1, 1, 1, 1, 1, 12}, {Y, R}, 6, 4, false, {R, Y}},
+      {"strategy 7 at columns 4 and 5",
+       {G, G, G, G, G, G},
+       {13, 13, 13, 13, 12, 12},
+       {Y, R},
+       7,
+       4,
+       false,
+       {Y, R}},
+      {"strategy 8 in column 5", {G, G, G, G, G, G}, {12, 13, 12, 13, 13, 11}, {Y, R}, 8, 5, true, {Y, R}},
+      {"strategy 9 in column 5", {G, G, G, G, G, Y}, {12, 13, 12, 13, 12, 13}, {Y, R}, 9, 5, true, {Y, R}},
+  };
+  for (const LadderCase& c : cases) expectOutcome(c);
+}
+
 TEST(StrategyLadder, LastStrategyComparesTheFirstBallsOwnCode) {
   // Heights 12, 13, ... leave no vertical place below 12 and no pair of
   // neighbours both below 13. Column 4's top is a super red shell ball

@@ -24,6 +24,7 @@
 #include "match/attack_pattern.h"
 #include "match/frm_main.h"
 #include "setup/frm_cfg.h"
+#include "support/engine_access.h"
 #include "support/fake_platform.h"
 
 namespace tavro::setup_testing {
@@ -121,9 +122,9 @@ class SetupWindow : public ::testing::Test {
   void start() { child<QPushButton>("cmdStart")->click(); }
   void menu() { qobject_cast<QAbstractButton*>(app->matchWindow()->control(Ctl::cmdCFG, 0))->click(); }
   MatchEngine& engine() const { return *app->matchEngine(); }
-  bool timersOff() const {
-    return !engine().Timer1().enabled() && !engine().Timer2().enabled() && !engine().Timer3().enabled();
-  }
+  // The engine's Timer1, Timer2 or Timer3, by number, on either platform.
+  GameTimer& timer(int n) const { return testing::EngineAccess::timer(engine(), n); }
+  bool timersOff() const { return !timer(1).enabled() && !timer(2).enabled() && !timer(3).enabled(); }
 
   fs::path folder;
   std::vector<Message> messages;

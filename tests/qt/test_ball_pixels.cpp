@@ -40,7 +40,7 @@ TEST_F(BallPixels, RingsLieAtTheirRadii) {
       {kBlackBall, {{0, kBlackBall}, {9, kBlackBall}}},
   };
   for (const Case& c : cases) {
-    engine.state().iField[0][0] = c.code;
+    EngineAccess::state(engine).iField[0][0] = c.code;
     engine.fnKomaDisp(0);
     const QImage shot = window.grab().toImage();
     for (auto [dx, index] : c.offsetAndColourIndex) {
@@ -51,8 +51,8 @@ TEST_F(BallPixels, RingsLieAtTheirRadii) {
 }
 
 TEST_F(BallPixels, NeighbouringDiscsTouchAndTheLineSeparatesTheEntryRows) {
-  engine.state().iField[1][cellIndex(12, 5)] = kYellow;
-  engine.state().iField[1][cellIndex(13, 5)] = kBlue;
+  EngineAccess::state(engine).iField[1][cellIndex(12, 5)] = kYellow;
+  EngineAccess::state(engine).iField[1][cellIndex(13, 5)] = kBlue;
   engine.fnKomaDisp(1);
   window.canvas().setForeColor(kBlack);
   window.canvas().line(0, 105, 620, 105);

@@ -98,7 +98,7 @@ TEST_F(SetupWindow, AnEmptyNameIsListedAndPlayed) {
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(app->matchWindow()->windowTitle(), "Tavro Sprovel!    vs ");
   EXPECT_TRUE(app->matchWindow()->isVisible());
-  EXPECT_TRUE(engine().Timer2().enabled()) << "the match runs";
+  EXPECT_TRUE(timer(2).enabled()) << "the match runs";
 }
 
 // Odd characters in a character file, listed and played through the

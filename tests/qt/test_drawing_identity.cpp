@@ -85,7 +85,7 @@ TEST_F(DrawingIdentity, WindowShowsEveryCodeAsItsCirclesDrawnOneByOne) {
   WindowEngine drawn, straight;
   for (BallCode code = 0; code <= kBlackBall; ++code) {
     setAll(state(), code);
-    setAll(drawn.engine.state(), code);
+    setAll(EngineAccess::state(drawn.engine), code);
     drawEverything(engine, screen.canvas());
     drawEverything(drawn.engine, drawn.window.canvas());
     replayStraight(straight.window.canvas());

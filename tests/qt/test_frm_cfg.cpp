@@ -136,10 +136,10 @@ TEST_F(SetupWindow, StartWithTheDefaults) {
   EXPECT_TRUE(match.isVisible());
   EXPECT_EQ(window->settings().iKieKazu, 4);
   EXPECT_EQ(window->settings().iKodama, (std::array<std::int16_t, 2>{3, 3}));
-  EXPECT_EQ(engine().Timer1().interval(), 900);
-  EXPECT_EQ(engine().Timer3().interval(), 4000);
-  EXPECT_TRUE(engine().Timer1().enabled());
-  EXPECT_TRUE(engine().Timer3().enabled());
+  EXPECT_EQ(timer(1).interval(), 900);
+  EXPECT_EQ(timer(3).interval(), 4000);
+  EXPECT_TRUE(timer(1).enabled());
+  EXPECT_TRUE(timer(3).enabled());
   EXPECT_EQ(match.windowTitle(), "Tavro Sprovel!   Checker vs Checker");
   EXPECT_EQ(match.caption(Ctl::lblCharacter, 0), "Checker");
   EXPECT_EQ(match.caption(Ctl::lblCharacter, 1), "Checker");
@@ -201,8 +201,8 @@ TEST_F(SetupWindow, StartTurnsSpeedStepsIntoTimerIntervals) {
     speedBar(0)->setValue(c.right);
     speedBar(1)->setValue(c.left);
     start();
-    EXPECT_EQ(engine().Timer1().interval(), c.timer1);
-    EXPECT_EQ(engine().Timer3().interval(), c.timer3);
+    EXPECT_EQ(timer(1).interval(), c.timer1);
+    EXPECT_EQ(timer(3).interval(), c.timer3);
     menu();
   }
 }
@@ -238,7 +238,7 @@ TEST_F(SetupWindow, MenuShowsTheWindowAsLeftAndTheMatchWindowLoadsOnce) {
   EXPECT_EQ(match->windowTitle(), "Tavro Sprovel!   うずまき vs Tall Tower");
   EXPECT_EQ(window->settings().iCharacter, (std::array<std::int16_t, 2>{1, 2}));
   EXPECT_EQ(window->settings().iKieKazu, 3);
-  EXPECT_EQ(engine().Timer1().interval(), 300);
+  EXPECT_EQ(timer(1).interval(), 300);
   EXPECT_EQ(list(0)->count(), 4) << "the lists are those of program start";
 }
 
@@ -405,7 +405,7 @@ TEST_F(SetupWindow, StartsOnQtsOwnPlatform) {
   ASSERT_TRUE(app->load());
   start();
   ASSERT_NE(app->matchEngine(), nullptr);
-  EXPECT_EQ(engine().Timer1().interval(), 900);
+  EXPECT_EQ(timer(1).interval(), 900);
   EXPECT_TRUE(app->matchWindow()->isVisible());
   menu();
   EXPECT_TRUE(timersOff());

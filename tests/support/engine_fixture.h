@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/match_engine.h"
+#include "support/engine_access.h"
 #include "support/fake_platform.h"
 #include "support/fake_screen.h"
 
@@ -47,7 +48,7 @@ class EngineTest : public ::testing::Test, protected FakeSeams {
     });
     engine.load();
   }
-  MatchState& state() { return engine.state(); }
+  MatchState& state() { return EngineAccess::state(engine); }
   FakeTimer& timer(int n) { return *timers.made[static_cast<std::size_t>(n - 1)]; }
 
   FakeScreen screen;
