@@ -58,10 +58,11 @@ class MatchEngine final : public MatchInput {
   // and the setup window comes back, as after MENU.
   void startFromSetup(const StartChoices& choices);
 
-  // Operations, in the order of the window's interface. Those that act on
-  // one board alone (fnKomaKesi with fnLinkCheck and fnShellCheck, fnZenDama
-  // and fnAkuDama with fnKoDamaCheck and fnOoDamaCheck) are the plain
-  // functions of match/board_rules.h.
+  // Operations, in the order of the window's interface; `iPlace` is the
+  // player, 0 the human and 1 the computer. Those that act on one board
+  // alone (fnKomaKesi with fnLinkCheck and fnShellCheck, fnZenDama and
+  // fnAkuDama with fnKoDamaCheck and fnOoDamaCheck) are the plain functions
+  // of match/board_rules.h.
   void fnComeAttack(std::int32_t iPower, std::int16_t iPlace);  // lays garbage on a board, redraws, tests it
   BallCode fnKomaRnd(std::int16_t iPlace);                      // deals one random ball for a side
   void fnFall(std::int16_t iPlace);                             // one gravity pass, counted and redrawn

@@ -38,15 +38,15 @@ struct MatchState {
   std::array<std::int32_t, kPlayers> iPowerStock{};
   std::array<std::int32_t, kPlayers> iPowerAdd{};   // power added by the current chain so far
   std::array<std::int32_t, kPlayers> lOtitaKazu{};  // fall count: gravity passes run on each board
-  // Chains: drops of this match whose chain had k links, slot k (0 unused).
+  // Chain histogram: drops of this match whose chain had k links, slot k (0 unused).
   std::array<std::array<std::int32_t, kMaxChainSlot + 1>, kPlayers> lRensa{};
   std::array<std::int32_t, kPlayers> iUdemae{};  // skill sum of chains up to 16 links; 32 bits: cannot wrap
-  // The computer's column survey of board 1: each column's top code, one
-  // shell layer off, and the height of its unbroken stack from row 0.
-  ColumnValues iTopKoma{};
-  ColumnValues iHeight{};
-  std::array<AttackPattern, kPlayers>
-      attack{};                               // iAttackKoma, iAttackKomaNo: how garbage falls on each board
+  // The computer's column survey of board 1, kept between its moves.
+  ColumnValues iTopKoma{};  // top code: each column's top ball with one shell layer off
+  ColumnValues iHeight{};   // height: the unbroken stack of each column from row 0
+  // The attack pattern of each board (iAttackKoma, iAttackKomaNo): how
+  // garbage falls on it.
+  std::array<AttackPattern, kPlayers> attack{};
   std::array<bool, kPlayers> bTurnRunning{};  // turn running: this side's turn has not returned yet
 };
 
