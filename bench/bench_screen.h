@@ -26,7 +26,6 @@ class CanvasScreen final : public MatchScreen {
   void setCaption(Ctl, int, const std::string&) override {}
   std::string caption(Ctl, int) const override { return {}; }
   void setControlVisible(Ctl, int, bool) override {}
-  bool controlVisible(Ctl, int) const override { return true; }
   void repaintNow(Ctl, int) override {}
   void focusControl(Ctl) override {}
   void showWindow() override {}

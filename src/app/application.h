@@ -28,7 +28,6 @@ class Application {
   // The setup window's first showing.
   void show();
 
-  frmCFG& setupWindow() { return setup_; }
   // The match window and its engine, made by the first START and kept until
   // the end; null before.
   frmMain* matchWindow() const;

@@ -236,12 +236,6 @@ const QImage& QImageCanvas::image() {
   return image_;
 }
 
-void QImageCanvas::clear() {
-  painter_.reset();
-  image_.fill(Qt::transparent);
-  changed(image_.rect());
-}
-
 void QImageCanvas::setScale(double scale) {
   if (scale <= 0 || scale == scale_) return;
   painter_.reset();

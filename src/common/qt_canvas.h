@@ -35,7 +35,6 @@ class QImageCanvas final : public Canvas {
   // Finishes pending painting and gives the picture (width x height times
   // the scale), for paintEvent and tests.
   const QImage& image();
-  void clear();
 
   // A screen of another density: what was drawn is kept, resampled.
   void setScale(double scale);

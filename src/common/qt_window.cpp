@@ -1,10 +1,14 @@
-// What both windows share: centring on the screen by the outer size, places
-// in pixels, and titles shown as given.
+// What both windows share: set-up, showing, centring, places and labels.
 #include "common/qt_window.h"
 
 #include <QEvent>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+
+#include "common/qt_colour.h"
 
 namespace tavro {
 
@@ -60,6 +64,18 @@ class CentreWhenFramed final : public QObject {
 
 }  // namespace
 
+void setUpFixedWindow(QWidget& window, const QString& name, QSize client, const QImage& icon) {
+  window.setObjectName(name);
+  window.setFixedSize(client);
+  window.setWindowIcon(QIcon(QPixmap::fromImage(icon)));
+}
+
+void showInFront(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
 QPoint centredTopLeft(const QRect& screen, const QSize& client, const QMargins& frame) {
   const QSize outer = client.grownBy(frame);
   return {screen.left() + (screen.width() - outer.width()) / 2,
@@ -76,6 +92,38 @@ void centreOnScreen(QWidget& window) {
 
 QRect pixelRect(const TwipsRect& r) {
   return QRect(twipsToPixels(r.left), twipsToPixels(r.top), twipsToPixels(r.width), twipsToPixels(r.height));
+}
+
+QString indexedName(const char* name, int index) {
+  return QString::fromUtf8(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+void place(QWidget& control, const QString& name, const TwipsRect& r) {
+  control.setObjectName(name);
+  control.setGeometry(pixelRect(r));
+}
+
+void setTextColour(QWidget& control, Rgb colour) {
+  QPalette pal = control.palette();
+  pal.setColor(QPalette::WindowText, toQColor(colour));
+  control.setPalette(pal);
+}
+
+QLabel* addLabel(QWidget& window, const QString& name, const TwipsRect& r, const QString& caption,
+                 const LabelLook& look) {
+  auto* l = new QLabel(caption, &window);
+  place(*l, name, r);
+  l->setTextFormat(Qt::PlainText);  // a character name is never markup
+  l->setWordWrap(true);
+  l->setAlignment(look.align | Qt::AlignTop);
+  l->setFont(look.font);
+  if (look.colour) setTextColour(*l, *look.colour);
+  if (look.border) {
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
+  }
+  l->setAutoFillBackground(look.opaque);
+  return l;
 }
 
 QString literalTitle(const QString& title) {

@@ -1,108 +1,33 @@
-// The match window: builds its controls from the control table, paints the
-// plate and the disc picture, and hands its events to the match engine.
+// The match window: builds its controls, paints the plate and the disc picture, and hands its events to the
+// match engine.
 #include "match/frm_main.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
-#include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 
 #include "assets/pictures.h"
-#include "common/qt_colour.h"
-#include "common/qt_fonts.h"
 #include "common/qt_window.h"
-#include "match/frm_main_layout.h"
 #include "match/frm_main_plate.h"
 #include "match/match_state.h"
 
 namespace tavro {
 
-namespace {
-
-Qt::Alignment alignmentOf(TextAlign align) {
-  switch (align) {
-    case TextAlign::Left:
-      return Qt::AlignLeft | Qt::AlignTop;
-    case TextAlign::Right:
-      return Qt::AlignRight | Qt::AlignTop;
-    case TextAlign::Centre:
-      break;
-  }
-  return Qt::AlignHCenter | Qt::AlignTop;
-}
-
-}  // namespace
-
 frmMain::frmMain(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : QWidget(parent, kTitleBarOnly),
       canvas_(kMatchClientWidth, kMatchClientHeight, [this](const QRect& drawn) { repaintDrawn(drawn); }) {
-  setObjectName(QStringLiteral("frmMain"));
-  setFixedSize(kMatchClientWidth, kMatchClientHeight);
-  setWindowIcon(QIcon(QPixmap::fromImage(makeIcon())));
+  setUpFixedWindow(*this, QStringLiteral("frmMain"), {kMatchClientWidth, kMatchClientHeight}, makeIcon());
   // The plate covers the whole client area; nothing needs clearing first.
   setAttribute(Qt::WA_OpaquePaintEvent);
   matchScreenDensity();
-  buildControls();
+  controls_ = buildMatchControls(*this);
   connectEvents();
 }
 
 frmMain::~frmMain() = default;
-
-void frmMain::buildControls() {
-  for (const ControlLayout& layout : matchControls()) {
-    QWidget* w = makeControl(layout);
-    if (layout.ctl) {
-      const int slot = slotOf(*layout.ctl, layout.index);
-      if (slot >= 0) controls_[slot] = w;
-    }
-  }
-}
-
-QWidget* frmMain::makeControl(const ControlLayout& layout) {
-  const QString caption = QString::fromStdString(layout.caption);
-  QWidget* w = nullptr;
-  switch (layout.kind) {
-    case ControlKind::Label: {
-      auto* label = new QLabel(caption, this);
-      // Captions are shown as typed: a character name is never markup.
-      label->setTextFormat(Qt::PlainText);
-      label->setWordWrap(true);
-      label->setAlignment(alignmentOf(layout.align));
-      if (layout.border) {
-        label->setFrameStyle(QFrame::Box | QFrame::Plain);
-        label->setLineWidth(1);
-        label->setAutoFillBackground(true);
-      }
-      w = label;
-      break;
-    }
-    case ControlKind::Button: {
-      auto* button = new QPushButton(caption, this);
-      // Enter presses a focused button, as on any window; the key button
-      // passes every character to the match instead.
-      button->setAutoDefault(layout.ctl != Ctl::cmdKey);
-      w = button;
-      break;
-    }
-    case ControlKind::TextBox:
-      w = new QLineEdit(caption, this);
-      break;
-  }
-  w->setObjectName(QString::fromStdString(layout.name));
-  w->setGeometry(pixelRect(layout.place));
-  w->setFont(layout.points > 0 ? designFont(layout.points, layout.bold, layout.italic) : defaultFont());
-  if (layout.colour) {
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, toQColor(*layout.colour));
-    w->setPalette(pal);
-  }
-  if (!layout.visible) w->hide();
-  return w;
-}
 
 void frmMain::connectEvents() {
   auto button = [this](Ctl ctl, int index) { return qobject_cast<QAbstractButton*>(control(ctl, index)); };
@@ -120,16 +45,7 @@ void frmMain::connectEvents() {
   control(Ctl::cmdKey, 0)->installEventFilter(this);
 }
 
-int frmMain::slotOf(Ctl control, int index) {
-  const int c = static_cast<int>(control);
-  if (c < 0 || c > static_cast<int>(Ctl::lblUdemae) || index < 0 || index > 1) return -1;
-  return c * 2 + index;
-}
-
-QWidget* frmMain::control(Ctl control, int index) const {
-  const int slot = slotOf(control, index);
-  return slot < 0 ? nullptr : controls_[slot];
-}
+QWidget* frmMain::control(Ctl control, int index) const { return controls_.at(control, index); }
 
 void frmMain::centreOnScreen() { tavro::centreOnScreen(*this); }
 
@@ -160,11 +76,6 @@ void frmMain::setControlVisible(Ctl ctl, int index, bool visible) {
   if (QWidget* w = control(ctl, index)) w->setHidden(!visible);
 }
 
-bool frmMain::controlVisible(Ctl ctl, int index) const {
-  const QWidget* w = control(ctl, index);
-  return w && !w->isHidden();
-}
-
 void frmMain::repaintNow(Ctl ctl, int index) {
   if (QWidget* w = control(ctl, index)) w->repaint();
 }
@@ -173,11 +84,7 @@ void frmMain::focusControl(Ctl ctl) {
   if (QWidget* w = control(ctl, 0)) w->setFocus(Qt::OtherFocusReason);
 }
 
-void frmMain::showWindow() {
-  show();
-  raise();
-  activateWindow();
-}
+void frmMain::showWindow() { showInFront(*this); }
 
 void frmMain::hideWindow() { hide(); }
 

@@ -4,11 +4,11 @@
 
 #include <QImage>
 #include <QWidget>
-#include <array>
 #include <string>
 
 #include "common/qt_canvas.h"
 #include "match/controls.h"
+#include "match/frm_main_layout.h"
 #include "match/match_screen.h"
 
 class QCloseEvent;
@@ -16,8 +16,6 @@ class QKeyEvent;
 class QPaintEvent;
 
 namespace tavro {
-
-struct ControlLayout;
 
 class frmMain : public QWidget, public MatchScreen {
   Q_OBJECT
@@ -38,7 +36,6 @@ class frmMain : public QWidget, public MatchScreen {
   void setCaption(Ctl control, int index, const std::string& text) override;
   std::string caption(Ctl control, int index) const override;
   void setControlVisible(Ctl control, int index, bool visible) override;
-  bool controlVisible(Ctl control, int index) const override;
   void repaintNow(Ctl control, int index) override;
   void focusControl(Ctl control) override;
 
@@ -53,11 +50,6 @@ class frmMain : public QWidget, public MatchScreen {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  static constexpr int kControlSlots = (static_cast<int>(Ctl::lblUdemae) + 1) * 2;
-  static int slotOf(Ctl control, int index);
-
-  void buildControls();
-  QWidget* makeControl(const ControlLayout& layout);
   void connectEvents();
   bool keyPressAtKeyButton(QKeyEvent* event);
   void matchScreenDensity();
@@ -67,7 +59,7 @@ class frmMain : public QWidget, public MatchScreen {
   double plateScale_ = 0;
   QRect requested_;  // asked to be repainted since the last paint
   QImageCanvas canvas_;
-  std::array<QWidget*, kControlSlots> controls_{};
+  EngineControls controls_;
   MatchInput* input_ = nullptr;
 };
 

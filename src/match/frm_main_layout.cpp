@@ -1,19 +1,26 @@
-// The match window's control table and decorative bars.
+// The match window's controls at their designed places, and its decorative
+// bars.
 #include "match/frm_main_layout.h"
 
-#include <array>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <optional>
+#include <string>
 
+#include "common/qt_fonts.h"
+#include "common/qt_window.h"
 #include "match/match_state.h"
 
 namespace tavro {
 
 namespace {
 
-constexpr Rgb kBlue{0, 0, 255};
-constexpr Rgb kPaleBlue{128, 128, 255};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kPink{255, 128, 128};
-constexpr Rgb kGrey{128, 128, 128};
+constexpr Rgb kBlueText{0, 0, 255};
+constexpr Rgb kPaleBlueText{128, 128, 255};
+constexpr Rgb kRedText{255, 0, 0};
+constexpr Rgb kPinkText{255, 128, 128};
+constexpr Rgb kGreyText{128, 128, 128};
 constexpr Rgb kBlackText{0, 0, 0};
 constexpr bool kItalic = true;
 constexpr bool kUpright = false;
@@ -26,121 +33,114 @@ constexpr int kStatTop = 6000;
 constexpr int kStatRowStep = 240;
 constexpr int kStatRowHeight = 255;
 
-std::string indexedName(const std::string& name, int index) {
-  return name + "(" + std::to_string(index) + ")";
-}
+// Makes the window's controls and keeps the ones the engine reaches.
+class Builder {
+ public:
+  explicit Builder(QWidget& window) : window_(window) {}
+  EngineControls done() { return controls_; }
 
-// A label of the visible strip: design font, bold, centred, transparent.
-ControlLayout text(std::string name, std::optional<Ctl> ctl, int index, TwipsRect place, std::string caption,
-                   double points, bool italic, std::optional<Rgb> colour, bool visible) {
-  ControlLayout c;
-  c.name = std::move(name);
-  c.ctl = ctl;
-  c.index = index;
-  c.place = place;
-  c.caption = std::move(caption);
-  c.points = points;
-  c.bold = true;
-  c.italic = italic;
-  c.colour = colour;
-  c.visible = visible;
-  return c;
-}
+  // A label of the visible strip: design font, bold, centred, transparent.
+  void text(const char* name, std::optional<Ctl> ctl, int index, TwipsRect place, const char* caption,
+            double points, bool italic, std::optional<Rgb> colour, bool visible) {
+    QLabel* l = addLabel(window_, QString::fromUtf8(name), place, QString::fromUtf8(caption),
+                         {designFont(points, true, italic), colour});
+    keep(ctl, index, l, visible);
+  }
 
-ControlLayout widget(ControlKind kind, std::string name, std::optional<Ctl> ctl, int index, TwipsRect place,
-                     std::string caption, bool visible = true) {
-  ControlLayout c;
-  c.kind = kind;
-  c.name = std::move(name);
-  c.ctl = ctl;
-  c.index = index;
-  c.place = place;
-  c.caption = std::move(caption);
-  c.visible = visible;
-  c.align = kind == ControlKind::TextBox ? TextAlign::Left : TextAlign::Centre;
-  return c;
-}
+  void button(const char* name, Ctl ctl, int index, TwipsRect place, const char* caption,
+              bool visible = kShown) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), &window_);
+    tavro::place(*b, QString::fromUtf8(name), place);
+    b->setFont(defaultFont());
+    // Enter presses a focused button, as on any window; the key button
+    // passes every character to the match instead.
+    b->setAutoDefault(ctl != Ctl::cmdKey);
+    keep(ctl, index, b, visible);
+  }
 
-// The statistics panel: bordered labels in the toolkit's font, captions
-// right-aligned beside their values.
-ControlLayout statCaption(std::string name, int left, int top, std::string caption) {
-  ControlLayout c = widget(ControlKind::Label, std::move(name), std::nullopt, 0,
-                           {left, top, 615, kStatRowHeight}, std::move(caption));
-  c.align = TextAlign::Right;
-  c.border = true;
-  return c;
-}
+  void textBox(const char* name, Ctl ctl, int index, TwipsRect place, const char* text) {
+    auto* box = new QLineEdit(QString::fromUtf8(text), &window_);
+    tavro::place(*box, QString::fromUtf8(name), place);
+    box->setFont(defaultFont());
+    keep(ctl, index, box, kShown);
+  }
 
-ControlLayout statValue(const std::string& name, Ctl ctl, int index, int left, int top, int width = 735) {
-  ControlLayout c = widget(ControlKind::Label, indexedName(name, index), ctl, index,
-                           {left, top, width, kStatRowHeight}, "0");
-  c.align = TextAlign::Left;
-  c.border = true;
-  return c;
-}
+  // The statistics panel: bordered labels in the toolkit's font, captions
+  // right-aligned beside their values.
+  void statCaption(const char* name, int left, int top, const char* caption) {
+    addLabel(window_, QString::fromUtf8(name), {left, top, 615, kStatRowHeight}, QString::fromUtf8(caption),
+             {defaultFont(), std::nullopt, Qt::AlignRight, true, true});
+  }
 
-void addVisibleStrip(std::vector<ControlLayout>& t) {
+  void statValue(const std::string& name, Ctl ctl, int index, int left, int top, int width = 735) {
+    QLabel* l = addLabel(window_, indexedName(name.c_str(), index), {left, top, width, kStatRowHeight},
+                         QStringLiteral("0"), {defaultFont(), std::nullopt, Qt::AlignLeft, true, true});
+    keep(ctl, index, l, kShown);
+  }
+
+ private:
+  void keep(std::optional<Ctl> ctl, int index, QWidget* w, bool visible) {
+    if (!visible) w->hide();
+    if (ctl) controls_.add(*ctl, index, w);
+  }
+
+  QWidget& window_;
+  EngineControls controls_;
+};
+
+void addVisibleStrip(Builder& b) {
   using enum Ctl;
-  t.push_back(text("lblNext", std::nullopt, 0, {3480, 360, 1935, 375}, "ＮＥＸＴ", 15.75, kUpright, kPaleBlue,
-                   kShown));
-  t.push_back(
-      text("Label2", std::nullopt, 0, {3480, 120, 1935, 375}, "ＮＥＸＴ", 21.75, kUpright, kBlue, kShown));
-  t.push_back(
-      text("Label1", std::nullopt, 0, {3480, 1800, 1815, 615}, "ＰＯＷ", 26.25, kUpright, kPaleBlue, kShown));
-  t.push_back(
-      text("Label3", std::nullopt, 0, {3360, 1560, 2055, 615}, "ＰＯＷ", 36, kUpright, kBlue, kShown));
-  t.push_back(
-      text("lblPower(0)", lblPower, 0, {3480, 2280, 735, 375}, "000", 18, kUpright, std::nullopt, kShown));
-  t.push_back(
-      text("lblPower(1)", lblPower, 1, {4560, 2280, 735, 375}, "000", 18, kUpright, std::nullopt, kShown));
-  t.push_back(text("lblRensaCount(0)", lblRensaCount, 0, {3480, 2760, 495, 450}, "12", 21.75, kItalic, kPink,
-                   kHidden));
-  t.push_back(text("lblRensaCount(1)", lblRensaCount, 1, {4680, 2760, 495, 450}, "12", 21.75, kItalic, kPink,
-                   kHidden));
-  t.push_back(text("lblRensaCountMain(0)", lblRensaCountMain, 0, {3480, 2640, 615, 495}, "12", 21.75, kItalic,
-                   kRed, kHidden));
-  t.push_back(text("lblRensaCountMain(1)", lblRensaCountMain, 1, {4680, 2640, 615, 495}, "12", 21.75, kItalic,
-                   kRed, kHidden));
-  t.push_back(text("lblRensa(0)", lblRensa, 0, {3240, 3120, 1005, 255}, "Tavro!", 12, kItalic, std::nullopt,
-                   kHidden));
-  t.push_back(text("lblRensa(1)", lblRensa, 1, {4440, 3120, 1005, 255}, "Tavro!", 12, kItalic, std::nullopt,
-                   kHidden));
-  t.push_back(
-      text("lblWinLose(0)", lblWinLose, 0, {3150, 3600, 1215, 495}, "LOSE", 15.75, kItalic, kGrey, kHidden));
-  t.push_back(text("lblWinLose(1)", lblWinLose, 1, {4410, 3600, 1215, 495}, "ＬＯＳＥ", 15.75, kItalic, kGrey,
-                   kHidden));
-  t.push_back(text("lblWinLoseMain(0)", lblWinLoseMain, 0, {3150, 3480, 1215, 495}, "LOSE", 15.75, kItalic,
-                   std::nullopt, kHidden));
-  t.push_back(text("lblWinLoseMain(1)", lblWinLoseMain, 1, {4410, 3465, 1215, 495}, "ＬＯＳＥ", 15.75,
-                   kItalic, kBlackText, kHidden));
-  t.push_back(text("lblGameOver", lblGameOver, 0, {3720, 4080, 1695, 735}, "GAME    OVER", 18, kUpright,
-                   kPink, kShown));
-  t.push_back(text("lblGameOverMain", lblGameOverMain, 0, {3570, 3840, 1725, 975}, "GAME    OVER", 24,
-                   kUpright, kRed, kShown));
-  t.push_back(text("lblCharacter(1)", lblCharacter, 1, {105, 5520, 3900, 330}, "", 14.25, kItalic,
-                   std::nullopt, kShown));
-  t.push_back(text("lblCharacter(0)", lblCharacter, 0, {4725, 5520, 3900, 330}, "", 14.25, kItalic,
-                   std::nullopt, kShown));
-  t.push_back(widget(ControlKind::Button, "cmdInitialize", cmdInitialize, 0, {3990, 4920, 750, 330}, "START",
-                     kHidden));
-  t.push_back(widget(ControlKind::Button, "cmdCFG", cmdCFG, 0, {3990, 5355, 750, 435}, "MENU"));
+  b.text("lblNext", std::nullopt, 0, {3480, 360, 1935, 375}, "ＮＥＸＴ", 15.75, kUpright, kPaleBlueText,
+         kShown);
+  b.text("Label2", std::nullopt, 0, {3480, 120, 1935, 375}, "ＮＥＸＴ", 21.75, kUpright, kBlueText, kShown);
+  b.text("Label1", std::nullopt, 0, {3480, 1800, 1815, 615}, "ＰＯＷ", 26.25, kUpright, kPaleBlueText,
+         kShown);
+  b.text("Label3", std::nullopt, 0, {3360, 1560, 2055, 615}, "ＰＯＷ", 36, kUpright, kBlueText, kShown);
+  b.text("lblPower(0)", lblPower, 0, {3480, 2280, 735, 375}, "000", 18, kUpright, std::nullopt, kShown);
+  b.text("lblPower(1)", lblPower, 1, {4560, 2280, 735, 375}, "000", 18, kUpright, std::nullopt, kShown);
+  b.text("lblRensaCount(0)", lblRensaCount, 0, {3480, 2760, 495, 450}, "12", 21.75, kItalic, kPinkText,
+         kHidden);
+  b.text("lblRensaCount(1)", lblRensaCount, 1, {4680, 2760, 495, 450}, "12", 21.75, kItalic, kPinkText,
+         kHidden);
+  b.text("lblRensaCountMain(0)", lblRensaCountMain, 0, {3480, 2640, 615, 495}, "12", 21.75, kItalic, kRedText,
+         kHidden);
+  b.text("lblRensaCountMain(1)", lblRensaCountMain, 1, {4680, 2640, 615, 495}, "12", 21.75, kItalic, kRedText,
+         kHidden);
+  b.text("lblRensa(0)", lblRensa, 0, {3240, 3120, 1005, 255}, "Tavro!", 12, kItalic, std::nullopt, kHidden);
+  b.text("lblRensa(1)", lblRensa, 1, {4440, 3120, 1005, 255}, "Tavro!", 12, kItalic, std::nullopt, kHidden);
+  b.text("lblWinLose(0)", lblWinLose, 0, {3150, 3600, 1215, 495}, "LOSE", 15.75, kItalic, kGreyText, kHidden);
+  b.text("lblWinLose(1)", lblWinLose, 1, {4410, 3600, 1215, 495}, "ＬＯＳＥ", 15.75, kItalic, kGreyText,
+         kHidden);
+  b.text("lblWinLoseMain(0)", lblWinLoseMain, 0, {3150, 3480, 1215, 495}, "LOSE", 15.75, kItalic,
+         std::nullopt, kHidden);
+  b.text("lblWinLoseMain(1)", lblWinLoseMain, 1, {4410, 3465, 1215, 495}, "ＬＯＳＥ", 15.75, kItalic,
+         kBlackText, kHidden);
+  b.text("lblGameOver", lblGameOver, 0, {3720, 4080, 1695, 735}, "GAME    OVER", 18, kUpright, kPinkText,
+         kShown);
+  b.text("lblGameOverMain", lblGameOverMain, 0, {3570, 3840, 1725, 975}, "GAME    OVER", 24, kUpright,
+         kRedText, kShown);
+  b.text("lblCharacter(1)", lblCharacter, 1, {105, 5520, 3900, 330}, "", 14.25, kItalic, std::nullopt,
+         kShown);
+  b.text("lblCharacter(0)", lblCharacter, 0, {4725, 5520, 3900, 330}, "", 14.25, kItalic, std::nullopt,
+         kShown);
+  b.button("cmdInitialize", cmdInitialize, 0, {3990, 4920, 750, 330}, "START", kHidden);
+  b.button("cmdCFG", cmdCFG, 0, {3990, 5355, 750, 435}, "MENU");
 }
 
 // Below the client area: the key button, the garbage test buttons and the
 // statistics panel. They work although nobody sees them.
-void addHiddenPanel(std::vector<ControlLayout>& t) {
+void addHiddenPanel(Builder& b) {
   using enum Ctl;
-  t.push_back(widget(ControlKind::Button, "cmdKey", cmdKey, 0, {105, 6885, 960, 330}, "Key"));
-  t.push_back(widget(ControlKind::TextBox, "txtPower(0)", txtPower, 0, {1860, 6555, 435, 270}, "1"));
-  t.push_back(widget(ControlKind::Button, "cmdComeOn(0)", cmdComeOn, 0, {2280, 6600, 855, 225}, "攻　撃"));
-  t.push_back(widget(ControlKind::TextBox, "txtPower(1)", txtPower, 1, {240, 6600, 435, 270}, "1"));
-  t.push_back(widget(ControlKind::Button, "cmdComeOn(1)", cmdComeOn, 1, {600, 6600, 1095, 225}, "攻　撃"));
+  b.button("cmdKey", cmdKey, 0, {105, 6885, 960, 330}, "Key");
+  b.textBox("txtPower(0)", txtPower, 0, {1860, 6555, 435, 270}, "1");
+  b.button("cmdComeOn(0)", cmdComeOn, 0, {2280, 6600, 855, 225}, "攻　撃");
+  b.textBox("txtPower(1)", txtPower, 1, {240, 6600, 435, 270}, "1");
+  b.button("cmdComeOn(1)", cmdComeOn, 1, {600, 6600, 1095, 225}, "攻　撃");
 
   constexpr int kLeftCaptions = 3960, kRightCaptions = 6240;
   constexpr std::array<int, 2> kLeftValues{4560, 5280}, kRightValues{6840, 7560};
-  t.push_back(statCaption("Label13", kLeftCaptions, kStatTop, "落下"));
-  for (int k = 0; k < kPlayers; ++k)
-    t.push_back(statValue("lblOtitaKazu", lblOtitaKazu, k, kLeftValues[k], kStatTop));
+  b.statCaption("Label13", kLeftCaptions, kStatTop, "落下");
+  for (int k = 0; k < kPlayers; ++k) b.statValue("lblOtitaKazu", lblOtitaKazu, k, kLeftValues[k], kStatTop);
 
   // Chains of 1 to 8 links under the fall counts, 9 to 16 in a second column.
   static const std::array<const char*, 16> kCaptionNames{
@@ -152,29 +152,39 @@ void addHiddenPanel(std::vector<ControlLayout>& t) {
   for (int n = 1; n <= 16; ++n) {
     const bool firstColumn = n <= 8;
     const int top = kStatTop + kStatRowStep * (firstColumn ? n : n - 9);
-    t.push_back(statCaption(kCaptionNames[n - 1], firstColumn ? kLeftCaptions : kRightCaptions, top,
-                            kCaptions[n - 1]));
+    b.statCaption(kCaptionNames[n - 1], firstColumn ? kLeftCaptions : kRightCaptions, top, kCaptions[n - 1]);
     for (int k = 0; k < kPlayers; ++k) {
       const int left = firstColumn ? kLeftValues[k] : kRightValues[k];
-      t.push_back(statValue("lblRensa" + std::to_string(n), histogramLabel(n), k, left, top));
+      b.statValue("lblRensa" + std::to_string(n), histogramLabel(n), k, left, top);
     }
   }
-  t.push_back(statValue("lblUdemae", lblUdemae, 0, 2040, 8280, 1815));
-  t.push_back(statValue("lblUdemae", lblUdemae, 1, 4200, 8280, 1815));
-}
-
-std::vector<ControlLayout> buildControls() {
-  std::vector<ControlLayout> t;
-  addVisibleStrip(t);
-  addHiddenPanel(t);
-  return t;
+  b.statValue("lblUdemae", lblUdemae, 0, 2040, 8280, 1815);
+  b.statValue("lblUdemae", lblUdemae, 1, 4200, 8280, 1815);
 }
 
 }  // namespace
 
-const std::vector<ControlLayout>& matchControls() {
-  static const std::vector<ControlLayout> table = buildControls();
-  return table;
+int EngineControls::slotOf(Ctl control, int index) {
+  const int c = static_cast<int>(control);
+  if (c < 0 || c >= kControlNames || index < 0 || index > 1) return -1;
+  return c * 2 + index;
+}
+
+QWidget* EngineControls::at(Ctl control, int index) const {
+  const int slot = slotOf(control, index);
+  return slot < 0 ? nullptr : slots_[static_cast<std::size_t>(slot)];
+}
+
+void EngineControls::add(Ctl control, int index, QWidget* widget) {
+  const int slot = slotOf(control, index);
+  if (slot >= 0) slots_[static_cast<std::size_t>(slot)] = widget;
+}
+
+EngineControls buildMatchControls(QWidget& window) {
+  Builder b(window);
+  addVisibleStrip(b);
+  addHiddenPanel(b);
+  return b.done();
 }
 
 const std::vector<ShapeLayout>& matchShapes() {

@@ -1,14 +1,15 @@
-// The match window's fixed appearance: every control and decorative bar with
-// its name, place, caption and looks, as plain data the window is built from.
+// The match window's fixed appearance: builds every control at its designed
+// place with its caption and looks, and lists the decorative bars.
 #pragma once
 
-#include <optional>
-#include <string>
+#include <array>
 #include <vector>
 
 #include "common/colour.h"
 #include "common/twips.h"
 #include "match/controls.h"
+
+class QWidget;
 
 namespace tavro {
 
@@ -16,28 +17,22 @@ namespace tavro {
 inline constexpr int kMatchClientWidth = 589;
 inline constexpr int kMatchClientHeight = 396;
 
-enum class ControlKind { Label, Button, TextBox };
-enum class TextAlign { Left, Centre, Right };
+// The controls the match engine reaches, by name and index.
+class EngineControls {
+ public:
+  // Null for an index the control does not have.
+  QWidget* at(Ctl control, int index) const;
+  void add(Ctl control, int index, QWidget* widget);
 
-struct ControlLayout {
-  std::string name;  // the window's own name, e.g. "lblPower(0)"
-  ControlKind kind = ControlKind::Label;
-  std::optional<Ctl> ctl;  // set for the controls the match engine touches
-  int index = 0;           // control-array index; 0 for single controls
-  TwipsRect place;
-  std::string caption;  // UTF-8; a text box's text
-  double points = 0;    // design font size; 0 takes the toolkit's default font
-  bool bold = false;
-  bool italic = false;
-  std::optional<Rgb> colour;  // none: the toolkit's normal text colour
-  bool visible = true;
-  TextAlign align = TextAlign::Centre;
-  bool border = false;  // single border (the statistics panel)
+ private:
+  static int slotOf(Ctl control, int index);
+  std::array<QWidget*, kControlNames * 2> slots_{};
 };
 
-// Every control in creation order. Of two overlapping texts the back one
-// comes first, so the one in front is stacked above it.
-const std::vector<ControlLayout>& matchControls();
+// Creates every control as a child of `window`, in stacking order: of two
+// overlapping texts the back one is made first, so the one in front lies
+// above it.
+EngineControls buildMatchControls(QWidget& window);
 
 enum class ShapeFill { Solid, HorizontalLines };
 

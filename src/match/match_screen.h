@@ -18,7 +18,6 @@ class MatchScreen {
   virtual void setCaption(Ctl control, int index, const std::string& text) = 0;
   virtual std::string caption(Ctl control, int index) const = 0;
   virtual void setControlVisible(Ctl control, int index, bool visible) = 0;
-  virtual bool controlVisible(Ctl control, int index) const = 0;
   // Repaints one label at once, without processing other events.
   virtual void repaintNow(Ctl control, int index) = 0;
   virtual void focusControl(Ctl control) = 0;

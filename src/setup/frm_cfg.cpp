@@ -4,11 +4,9 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -40,13 +38,9 @@ QString shellRatioText(int ratio) { return ratio == 0 ? QStringLiteral("なし")
 }  // namespace
 
 frmCFG::frmCFG(std::string folder, MessageReporter report)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      folder_(std::move(folder)),
-      report_(std::move(report)) {
-  setObjectName(QStringLiteral("frmCFG"));
+    : QWidget(nullptr, kTitleBarOnly), folder_(std::move(folder)), report_(std::move(report)) {
+  setUpFixedWindow(*this, QStringLiteral("frmCFG"), {kSetupClientWidth, kSetupClientHeight}, makeIcon());
   setWindowTitle(QString::fromUtf8(kProgramTitle));
-  setFixedSize(kSetupClientWidth, kSetupClientHeight);
-  setWindowIcon(QIcon(QPixmap::fromImage(makeIcon())));
   QPalette pal = palette();
   pal.setColor(QPalette::Window, toQColor(kWindowGrey));
   setPalette(pal);
@@ -184,11 +178,7 @@ void frmCFG::cmdQuitClick() {
   if (quitRequest_) quitRequest_();
 }
 
-void frmCFG::showAgain() {
-  show();
-  raise();
-  activateWindow();
-}
+void frmCFG::showAgain() { showInFront(*this); }
 
 void frmCFG::closeEvent(QCloseEvent* event) {
   // Closing the window by the window manager is QUIT.

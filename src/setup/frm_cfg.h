@@ -5,7 +5,6 @@
 #include <QWidget>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "common/messages.h"
 #include "common/settings.h"
@@ -46,8 +45,6 @@ class frmCFG : public QWidget, public SetupControls {
 
   // The program-wide match settings, shared with the match window.
   MatchSettings& settings() { return settings_; }
-  // Files left out while loading.
-  const std::vector<FileProblem>& skippedFiles() const { return characters_.skipped(); }
 
   // Shows the window again as it was left (MENU, or a refused START).
   void showAgain();

@@ -37,49 +37,22 @@ constexpr int kMaxShellRatio = 7;
 constexpr int kDesignBarValue = 3;
 constexpr int kBarPageStep = 3;
 
-QString indexedName(const char* name, int index) {
-  return QString::fromUtf8(name) + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+// Labels of the setup window: the design font, bold, over the picture.
+LabelLook look(double points = kTextPoints, bool italic = false, std::optional<Rgb> colour = std::nullopt,
+               Qt::Alignment align = Qt::AlignHCenter, bool border = false) {
+  return {designFont(points, true, italic), colour, align, border};
 }
 
-void place(QWidget* w, const QString& name, const TwipsRect& r) {
-  w->setObjectName(name);
-  w->setGeometry(pixelRect(r));
+QLabel* label(QWidget& window, const QString& name, const TwipsRect& r, const char* caption,
+              const LabelLook& look) {
+  return addLabel(window, name, r, QString::fromUtf8(caption), look);
 }
 
-struct LabelLook {
-  double points = kTextPoints;
-  bool italic = false;
-  std::optional<Rgb> colour;
-  bool centred = true;
-  bool border = false;
-};
-
-// Labels are transparent over the picture and wrap their text inside their
-// box; whatever does not fit is cut off at the box's edge.
-QLabel* label(QWidget& window, const QString& name, const TwipsRect& r, const char* caption, LabelLook look) {
-  auto* l = new QLabel(QString::fromUtf8(caption), &window);
-  place(l, name, r);
-  l->setTextFormat(Qt::PlainText);  // a character name is never markup
-  l->setWordWrap(true);
-  l->setAlignment((look.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
-  l->setFont(designFont(look.points, true, look.italic));
-  if (look.colour) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, toQColor(*look.colour));
-    l->setPalette(pal);
-  }
-  if (look.border) {
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setLineWidth(1);
-  }
-  return l;
-}
-
-LabelLook titleLook(Rgb colour) { return {kTitlePoints, true, colour, true, false}; }
+LabelLook titleLook(Rgb colour) { return look(kTitlePoints, true, colour); }
 
 QCheckBox* checkBox(QWidget& window, const char* name, int top, const char* caption, bool ticked) {
   auto* box = new QCheckBox(QString::fromUtf8(caption), &window);
-  place(box, QString::fromUtf8(name), {2160, top, 855, 330});
+  place(*box, QString::fromUtf8(name), {2160, top, 855, 330});
   box->setFont(designFont(kCheckPoints));
   box->setChecked(ticked);
   // Check boxes and the frame stand on the window's grey, not on the
@@ -143,14 +116,14 @@ class ArrowKeySteps final : public QObject {
 
 QRadioButton* optionButton(QGroupBox& frame, const char* name, int top, const char* caption) {
   auto* option = new QRadioButton(QString::fromUtf8(caption), &frame);
-  place(option, QString::fromUtf8(name), {120, top, 615, 255});
+  place(*option, QString::fromUtf8(name), {120, top, 615, 255});
   option->setFont(defaultFont());
   return option;
 }
 
 QScrollBar* bar(QWidget& window, const QString& name, const TwipsRect& r, int minimum, int maximum) {
   auto* b = new QScrollBar(Qt::Horizontal, &window);
-  place(b, name, r);
+  place(*b, name, r);
   b->setRange(minimum, maximum);
   b->setSingleStep(1);
   b->setPageStep(kBarPageStep);
@@ -162,7 +135,7 @@ QScrollBar* bar(QWidget& window, const QString& name, const TwipsRect& r, int mi
 
 QListWidget* list(QWidget& window, const QString& name, const TwipsRect& r) {
   auto* l = new QListWidget(&window);
-  place(l, name, r);
+  place(*l, name, r);
   l->setFont(defaultFont());
   // Rows are inserted at their place by the window: all lists share one order.
   l->setSortingEnabled(false);
@@ -173,10 +146,40 @@ QListWidget* list(QWidget& window, const QString& name, const TwipsRect& r) {
 
 QPushButton* button(QWidget& window, const char* name, const TwipsRect& r, const char* caption) {
   auto* b = new QPushButton(QString::fromUtf8(caption), &window);
-  place(b, QString::fromUtf8(name), r);
+  place(*b, QString::fromUtf8(name), r);
   b->setFont(designFont(kTextPoints, true));
   return b;
 }
+
+// A picture stretched over the label's whole box. It is scaled once, when
+// the label is made, and again only when the screen's density changes;
+// scaling it at every paint would make painting slow.
+class StretchedPicture final : public QLabel {
+ public:
+  StretchedPicture(QWidget& window, const QString& name, const TwipsRect& r, const QImage& picture)
+      : QLabel(&window), picture_(picture.convertToFormat(QImage::Format_RGB32)) {
+    place(*this, name, r);
+    scaleToFit();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    if (devicePixelRatioF() != scale_) scaleToFit();
+    QLabel::paintEvent(event);
+  }
+
+ private:
+  void scaleToFit() {
+    scale_ = devicePixelRatioF();
+    QPixmap fitted =
+        QPixmap::fromImage(picture_.scaled(size() * scale_, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    fitted.setDevicePixelRatio(scale_);
+    setPixmap(fitted);
+  }
+
+  QImage picture_;
+  double scale_ = 0;
+};
 
 }  // namespace
 
@@ -184,10 +187,7 @@ SetupWidgets buildSetupControls(QWidget& window) {
   SetupWidgets w;
 
   // Created first, so it lies behind everything else.
-  w.Image1 = new QLabel(&window);
-  place(w.Image1, QStringLiteral("Image1"), {0, 0, 5175, 5415});
-  w.Image1->setPixmap(QPixmap::fromImage(backgroundPicture()));
-  w.Image1->setScaledContents(true);
+  w.Image1 = new StretchedPicture(window, QStringLiteral("Image1"), {0, 0, 5175, 5415}, backgroundPicture());
 
   // Each title text in front of its grey shadow.
   label(window, QStringLiteral("lblTavroShadow"), {525, 105, 3705, 1080}, "Ｔａｖｒｏ",
@@ -198,13 +198,13 @@ SetupWidgets buildSetupControls(QWidget& window) {
         titleLook(kShadowGrey));
   label(window, QStringLiteral("lblSprovel"), {735, 315, 4125, 870}, "Sprovel!", titleLook(kTitleBlue));
   label(window, QStringLiteral("lblVersion"), {4725, 1050, 330, 225}, "0.1",
-        {kTextPoints, true, kShadowGrey, false, false});
+        look(kTextPoints, true, kShadowGrey, Qt::AlignLeft));
 
-  label(window, QStringLiteral("lblLeft"), {105, 1185, 1950, 225}, "プレイヤー", {});
-  label(window, QStringLiteral("Label1"), {3150, 1185, 1905, 225}, "ＣＰＵ", {});
+  label(window, QStringLiteral("lblLeft"), {105, 1185, 1950, 225}, "プレイヤー", look());
+  label(window, QStringLiteral("Label1"), {3150, 1185, 1905, 225}, "ＣＰＵ", look());
 
   w.chkZen = checkBox(window, "chkZen", 1320, "白球", false);
-  const LabelLook nameLook{kNamePoints, false, std::nullopt, true, true};
+  const LabelLook nameLook = look(kNamePoints, false, std::nullopt, Qt::AlignHCenter, true);
   w.lblCharacter[1] = label(window, indexedName("lblCharacter", 1), {105, 1395, 1905, 330}, "", nameLook);
   w.lblCharacter[0] = label(window, indexedName("lblCharacter", 0), {3150, 1395, 1905, 330}, "", nameLook);
   w.chkAku = checkBox(window, "chkAku", 1680, "黒球", false);
@@ -215,7 +215,7 @@ SetupWidgets buildSetupControls(QWidget& window) {
   w.chkSKodama = checkBox(window, "chkSKodama", 2760, "超殻球", false);
 
   w.frmKieKazu = new QGroupBox(QStringLiteral("消え数"), &window);
-  place(w.frmKieKazu, QStringLiteral("frmKieKazu"), {2160, 3120, 855, 1335});
+  place(*w.frmKieKazu, QStringLiteral("frmKieKazu"), {2160, 3120, 855, 1335});
   w.frmKieKazu->setFont(defaultFont());
   w.frmKieKazu->setAutoFillBackground(true);
   w.opt2 = optionButton(*w.frmKieKazu, "opt2", 240, "2個");
@@ -225,20 +225,20 @@ SetupWidgets buildSetupControls(QWidget& window) {
   w.opt4->setChecked(true);
   new OptionGroupTabStop({w.opt2, w.opt3, w.opt4, w.opt5}, w.frmKieKazu);
 
-  label(window, indexedName("Label2", 1), {105, 3720, 1125, 225}, "落下間隔", {});
-  w.lblSpeed[1] = label(window, indexedName("lblSpeed", 1), {1200, 3720, 810, 225}, "普通", {});
-  label(window, indexedName("Label2", 0), {3120, 3720, 1095, 255}, "落下間隔", {});
-  w.lblSpeed[0] = label(window, indexedName("lblSpeed", 0), {4200, 3720, 855, 225}, "普通", {});
+  label(window, indexedName("Label2", 1), {105, 3720, 1125, 225}, "落下間隔", look());
+  w.lblSpeed[1] = label(window, indexedName("lblSpeed", 1), {1200, 3720, 810, 225}, "普通", look());
+  label(window, indexedName("Label2", 0), {3120, 3720, 1095, 255}, "落下間隔", look());
+  w.lblSpeed[0] = label(window, indexedName("lblSpeed", 0), {4200, 3720, 855, 225}, "普通", look());
   w.hscSpeed[1] = bar(window, indexedName("hscSpeed", 1), {105, 3960, 1905, 225}, 1, kSpeedSteps);
   w.hscSpeed[0] = bar(window, indexedName("hscSpeed", 0), {3120, 3960, 1905, 225}, 1, kSpeedSteps);
 
   w.cmdStart = button(window, "cmdStart", {2160, 4440, 855, 405}, "START");
   w.cmdStart->setDefault(true);
 
-  label(window, indexedName("Label3", 1), {105, 4560, 1140, 225}, "殻球割合", {});
-  w.lblKodama[1] = label(window, indexedName("lblKodama", 1), {1200, 4560, 810, 225}, "3", {});
-  label(window, indexedName("Label3", 0), {3120, 4560, 1065, 225}, "殻球割合", {});
-  w.lblKodama[0] = label(window, indexedName("lblKodama", 0), {4200, 4560, 855, 225}, "3", {});
+  label(window, indexedName("Label3", 1), {105, 4560, 1140, 225}, "殻球割合", look());
+  w.lblKodama[1] = label(window, indexedName("lblKodama", 1), {1200, 4560, 810, 225}, "3", look());
+  label(window, indexedName("Label3", 0), {3120, 4560, 1065, 225}, "殻球割合", look());
+  w.lblKodama[0] = label(window, indexedName("lblKodama", 0), {4200, 4560, 855, 225}, "3", look());
   w.hscKodama[1] = bar(window, indexedName("hscKodama", 1), {105, 4800, 1905, 225}, 0, kMaxShellRatio);
   w.hscKodama[0] = bar(window, indexedName("hscKodama", 0), {3120, 4800, 1905, 225}, 0, kMaxShellRatio);
 

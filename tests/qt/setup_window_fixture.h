@@ -89,10 +89,18 @@ class SetupWindow : public ::testing::Test {
     app.reset();
     app =
         std::make_unique<Application>(folder.string(), std::move(platform));  // loading adds the trailing '/'
-    window = &app->setupWindow();
+    window = programsSetupWindow();
     return *window;
   }
   frmCFG& make() { return make(fakePlatform()); }
+  // The program's setup window, found among the top-level windows as the
+  // user would find it; the program has one.
+  static frmCFG* programsSetupWindow() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* setup = qobject_cast<frmCFG*>(w)) return setup;
+    ADD_FAILURE() << "the program has no setup window";
+    return nullptr;
+  }
   // Constructs the program over the sample characters and runs its load.
   frmCFG& open() {
     copySamples();

@@ -339,7 +339,6 @@ TEST_F(SetupWindow, SkippedFilesAreNamedInOneWarningAndTheRestIsListed) {
   for (const char* file : {"empty.pdm", "abcdefghijklmnopqrstu.pdm", "longname.pdm"})
     EXPECT_NE(messages[0].text.find(file), std::string::npos) << file;
   EXPECT_EQ(list(0)->count(), 4);
-  EXPECT_EQ(window->skippedFiles().size(), 3u);
   EXPECT_EQ(title(), "Tavro Sprovel!  Checker vs Checker");
 }
 

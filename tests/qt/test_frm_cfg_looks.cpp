@@ -1,4 +1,5 @@
 // The setup window as designed: its controls, layers and tab order.
+#include "assets/pictures.h"
 #include "setup_window_fixture.h"
 #include "window_checks.h"
 
@@ -29,16 +30,16 @@ struct ControlRow {
 };
 
 constexpr bool B = true, I = true, n = false;
-const QColor kPink(255, 192, 255), kBlue(128, 128, 255), kGrey(128, 128, 128);
+const QColor kPinkText(255, 192, 255), kBlueText(128, 128, 255), kGreyText(128, 128, 128);
 const std::nullopt_t D = std::nullopt;
 
 const ControlRow kControls[] = {
     {"Image1", "QLabel", 0, 0, 345, 361, "", 0, n, n, D, '-', n},
-    {"lblTavroShadow", "QLabel", 35, 7, 247, 72, "Ｔａｖｒｏ", 64, B, I, kGrey, 'C', n},
-    {"lblTavro", "QLabel", 35, 0, 254, 58, "Ｔａｖｒｏ Sprovel！", 64, B, I, kPink, 'C', n},
-    {"lblSprovelShadow", "QLabel", 56, 28, 268, 72, "Sprovel!", 64, B, I, kGrey, 'C', n},
-    {"lblSprovel", "QLabel", 49, 21, 275, 58, "Sprovel!", 64, B, I, kBlue, 'C', n},
-    {"lblVersion", "QLabel", 315, 70, 22, 15, "0.1", 12, B, I, kGrey, 'L', n},
+    {"lblTavroShadow", "QLabel", 35, 7, 247, 72, "Ｔａｖｒｏ", 64, B, I, kGreyText, 'C', n},
+    {"lblTavro", "QLabel", 35, 0, 254, 58, "Ｔａｖｒｏ Sprovel！", 64, B, I, kPinkText, 'C', n},
+    {"lblSprovelShadow", "QLabel", 56, 28, 268, 72, "Sprovel!", 64, B, I, kGreyText, 'C', n},
+    {"lblSprovel", "QLabel", 49, 21, 275, 58, "Sprovel!", 64, B, I, kBlueText, 'C', n},
+    {"lblVersion", "QLabel", 315, 70, 22, 15, "0.1", 12, B, I, kGreyText, 'L', n},
     {"lblLeft", "QLabel", 7, 79, 130, 15, "プレイヤー", 12, B, n, D, 'C', n},
     {"Label1", "QLabel", 210, 79, 127, 15, "ＣＰＵ", 12, B, n, D, 'C', n},
     {"chkZen", "QCheckBox", 144, 88, 57, 22, "白球", 11, n, n, D, '-', n},
@@ -139,9 +140,18 @@ TEST_F(SetupWindow, BarsStepByOneAtTheArrowsAndThreeInTheTrack) {
 
 TEST_F(SetupWindow, PictureLiesBehindTitlesInFrontOfShadows) {
   make();
-  const auto* image = child<QLabel>("Image1");
-  EXPECT_EQ(image->pixmap().size(), QSize(590, 396));
-  EXPECT_TRUE(image->hasScaledContents()) << "stretched over the whole window";
+  auto* image = child<QLabel>("Image1");
+  // The 590 x 396 picture, stretched smoothly over the whole window.
+  ASSERT_EQ(backgroundPicture().size(), QSize(590, 396));
+  const QImage stretched = backgroundPicture()
+                               .convertToFormat(QImage::Format_RGB32)
+                               .scaled(345, 361, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QImage shown = image->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(shown.size(), QSize(345, 361));
+  int differing = 0;
+  for (int y = 0; y < 361; ++y)
+    for (int x = 0; x < 345; ++x) differing += shown.pixel(x, y) != stretched.pixel(x, y);
+  EXPECT_EQ(differing, 0) << "pixels unlike the smoothly stretched picture";
   EXPECT_EQ(window->children().first(), image) << "lowest of all controls";
   EXPECT_EQ(window->childAt(3, 355), image);
   EXPECT_EQ(window->childAt(100, 12), child("lblTavro"));

@@ -354,7 +354,7 @@ TEST(QImageCanvasTest, LaterDiscsPaintOverEarlierOnesAcrossPictureReads) {
   EXPECT_EQ(changes, 2);
 }
 
-TEST(QImageCanvasTest, LineUsesTheForegroundColourAndClearEmptiesThePicture) {
+TEST(QImageCanvasTest, LineUsesTheForegroundColour) {
   QImageCanvas canvas(620, 400);
   canvas.setForeColor({0, 128, 0});
   canvas.line(0, 105, 620, 105);
@@ -362,8 +362,6 @@ TEST(QImageCanvasTest, LineUsesTheForegroundColourAndClearEmptiesThePicture) {
   EXPECT_EQ(at(canvas, 619, 105), qRgb(0, 128, 0));
   EXPECT_EQ(qAlpha(at(canvas, 300, 104)), 0);
   EXPECT_EQ(qAlpha(at(canvas, 300, 106)), 0);
-  canvas.clear();
-  EXPECT_EQ(qAlpha(at(canvas, 300, 105)), 0);
 }
 
 // ---- fonts ----

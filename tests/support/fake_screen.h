@@ -45,7 +45,7 @@ class FakeScreen final : public MatchScreen {
     return it == captions.end() ? std::string() : it->second;
   }
   void setControlVisible(Ctl c, int index, bool visible) override { visibility[{c, index}] = visible; }
-  bool controlVisible(Ctl c, int index) const override {
+  bool controlVisible(Ctl c, int index) const {
     auto it = visibility.find({c, index});
     return it != visibility.end() && it->second;
   }
