@@ -391,7 +391,10 @@ TEST(QtFontsTest, DesignFontFallsToAnInstalledJapaneseGothic) {
       break;
     }
   }
-  if (expected.isEmpty()) GTEST_SKIP() << "no Japanese gothic installed here";
+  // The test scripts install IPA's; without one this test cannot tell a
+  // stand-in from the toolkit's guess.
+  ASSERT_FALSE(expected.isEmpty())
+      << "no Japanese gothic installed: install the package fonts-ipafont-gothic";
   EXPECT_EQ(QFontInfo(designFont(18, true)).family(), expected);
 }
 

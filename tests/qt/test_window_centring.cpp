@@ -1,8 +1,10 @@
-// Both windows stand centred on the screen by their outer size, frame
-// included, and a move by the user is never undone.
+// Both windows and the message boxes stand centred on the screen by their
+// outer size, frame included, and a move by the user is never undone. A
+// message box shows its text as typed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +65,7 @@ void expectCentredByItsFrame(QWidget& window, const char* what) {
 struct ShownBox {
   QRect outer, screen;
   QMargins frame;
+  Qt::TextFormat format = Qt::AutoText;
 };
 ShownBox showProgramMessage(MessageKind kind, const std::string& text) {
   ShownBox shown;
@@ -71,7 +74,9 @@ ShownBox showProgramMessage(MessageKind kind, const std::string& text) {
   QObject::connect(&poll, &QTimer::timeout, [&] {
     QWidget* box = QApplication::activeModalWidget();
     if (!box || !box->isVisible() || !box->screen() || frameOf(*box).isNull()) return;
-    shown = {box->frameGeometry(), box->screen()->geometry(), frameOf(*box)};
+    const auto* message = qobject_cast<QMessageBox*>(box);
+    shown = {box->frameGeometry(), box->screen()->geometry(), frameOf(*box),
+             message ? message->textFormat() : Qt::AutoText};
     box->close();
   });
   poll.start();
@@ -103,6 +108,14 @@ TEST(MessageBoxCentring, BoxIsCentredByItsFrame) {
     EXPECT_EQ(at(shown.outer.topLeft()), at(centred))
         << "a " << text.size() << "-character message stands off the centre";
   }
+}
+
+// A file or character name holding markup must not render as markup.
+TEST(MessageBoxText, ShowsMarkupAsTyped) {
+  const ShownBox shown =
+      showProgramMessage(MessageKind::Warning, "\"<b>bold</b>.pdm\": the name \"<i>Mia</i>\" is too long");
+  ASSERT_FALSE(shown.frame.isNull()) << "the box never came up framed";
+  EXPECT_EQ(shown.format, Qt::PlainText) << "the box may read a name's <b> as markup";
 }
 
 // The setup window and, after START, the match window, as the program runs
