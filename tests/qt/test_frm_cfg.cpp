@@ -388,6 +388,7 @@ TEST_F(SetupWindow, WithoutAnyUsableCharacterLoadingFailsWithOneError) {
 TEST_F(SetupWindow, TheComputerPlayerMovesSideOne) {
   open();
   start();
+  ASSERT_FALSE(timers->made.empty()) << "the match made no timer";
   timers->made[0]->tick();  // Timer1
   const Board& board = engine().state().iField[1];
   EXPECT_EQ(std::count_if(board.begin(), board.end(), [](BallCode c) { return c != kNoBall; }), 2)

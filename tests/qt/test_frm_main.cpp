@@ -14,6 +14,7 @@
 #include "assets/pictures.h"
 #include "fake_match_input.h"
 #include "match/frm_main.h"
+#include "support/printers.h"
 #include "window_checks.h"
 
 namespace tavro {
@@ -290,13 +291,10 @@ TEST(FrmMain, EngineReachesEachControlByItsName) {
 TEST(FrmMain, IndicesAControlDoesNotHaveAreHarmless) {
   frmMain window;
   MatchScreen& screen = window;
-  const std::pair<Ctl, int> missing[] = {{Ctl::cmdKey, 1},
-                                         {Ctl::lblGameOver, 1},
-                                         {Ctl::lblPower, 2},
-                                         {Ctl::lblPower, -1},
-                                         {static_cast<Ctl>(static_cast<int>(Ctl::lblUdemae) + 1), 0}};
+  const std::pair<Ctl, int> missing[] = {
+      {Ctl::cmdKey, 1}, {Ctl::lblGameOver, 1}, {Ctl::lblPower, 2}, {Ctl::lblPower, -1}, {Ctl::count, 0}};
   for (const auto& [ctl, index] : missing) {
-    SCOPED_TRACE(static_cast<int>(ctl) * 10 + index);
+    SCOPED_TRACE(::testing::PrintToString(ctl) + "(" + std::to_string(index) + ")");
     EXPECT_EQ(window.control(ctl, index), nullptr);
     screen.setCaption(ctl, index, "x");
     screen.setControlVisible(ctl, index, false);
