@@ -377,13 +377,13 @@ TEST(LinkCheck, RandomBoardsMatchAFloodFill) {
     std::map<int, int> groupOfLabel;
     for (int i = 0; i < kCells; ++i) {
       const bool grouped = groups.id[i] >= 0 && groups.size[static_cast<std::size_t>(groups.id[i])] >= 2;
-      ASSERT_EQ(labels[i] != 0, grouped) << "cell " << i << describe(board);
+      ASSERT_EQ(labels[i] != 0, grouped) << "cell " << i << picture(board);
       if (!grouped) continue;
       ASSERT_LT(labels[i], next);
       const auto [g, newGroup] = labelOfGroup.emplace(groups.id[i], labels[i]);
-      ASSERT_EQ(g->second, labels[i]) << "one group, two labels" << describe(board);
+      ASSERT_EQ(g->second, labels[i]) << "one group, two labels" << picture(board);
       const auto [l, newLabel] = groupOfLabel.emplace(labels[i], groups.id[i]);
-      ASSERT_EQ(l->second, groups.id[i]) << "two groups, one label" << describe(board);
+      ASSERT_EQ(l->second, groups.id[i]) << "two groups, one label" << picture(board);
     }
   }
 }
@@ -424,8 +424,8 @@ TEST(KomaKesi, RandomBoardsMatchTheVanishAndCrackRules) {
 
     Board board = before;
     LinkLabels labels{};
-    ASSERT_EQ(fnKomaKesi(board, vanish, labels), erasedCount) << describe(before);
-    ASSERT_EQ(board, expected) << "vanish " << vanish << describe(before);
+    ASSERT_EQ(fnKomaKesi(board, vanish, labels), erasedCount) << picture(before);
+    ASSERT_BOARD(board, expected) << "vanish " << vanish << ", from" << picture(before);
   }
 }
 

@@ -112,7 +112,7 @@ TEST(WhiteAndBlackBalls, ScanReachesEveryCellOfTheBoard) {
   for (const Case& c : cases) {
     Board board = c.before;
     removeWhiteOrBlackBalls(board, c.special);
-    EXPECT_BOARD(board, c.after) << "\n" << c.name;
+    EXPECT_BOARD(board, c.after) << c.name;
   }
 }
 
@@ -188,7 +188,7 @@ TEST(LayGarbage, Cases) {
   for (const GarbageCase& c : kGarbageCases) {
     Board board = c.before;
     EXPECT_EQ(layGarbage(board, c.pattern, c.balls), c.laid) << c.name;
-    EXPECT_BOARD(board, c.after) << "\n" << c.name;
+    EXPECT_BOARD(board, c.after) << c.name;
   }
 }
 

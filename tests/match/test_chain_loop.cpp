@@ -134,7 +134,7 @@ TEST_F(ChainLoopTest, ThreeLinksEarnSixOrSevenByTheFirstLinksSize) {
     EXPECT_EQ(pump.waits, 3) << "one pause after each link, none after the last pass";
     EXPECT_EQ(state().lRensa[0][3], 1);
     EXPECT_EQ(screen.caption(histogramLabel(3), 0), "1");
-    EXPECT_EQ(state().iField[0], Board{}) << "the whole chain vanished";
+    EXPECT_BOARD(state().iField[0], Board{}) << "the whole chain vanished";
   }
 }
 

@@ -14,6 +14,7 @@
 #include "common/character_entry.h"
 #include "common/colour.h"
 #include "match/board_geometry.h"
+#include "support/board_picture.h"
 #include "support/engine_fixture.h"
 
 namespace tavro::testing {
@@ -33,8 +34,8 @@ TEST_F(NewMatchTest, LoadSeedsOnceAndLeavesEverythingZero) {
   EXPECT_EQ(random.seedings, 1) << "loading seeds the random numbers once";
   EXPECT_EQ(screen.caption(Ctl::lblGameOver, 0), "");
   EXPECT_EQ(screen.caption(Ctl::lblGameOverMain, 0), "");
-  EXPECT_EQ(state().iField[0], Board{});
-  EXPECT_EQ(state().iField[1], Board{});
+  EXPECT_BOARD(state().iField[0], Board{});
+  EXPECT_BOARD(state().iField[1], Board{});
   EXPECT_TRUE(screen.drawing.circles.empty()) << "loading draws nothing";
   // The timers as the window is designed; START sets the move timers'
   // intervals before the first match.
@@ -72,8 +73,8 @@ TEST_F(NewMatchTest, StartsFromACleanSlate) {
 
   ASSERT_TRUE(engine.fnInitialize());
 
-  EXPECT_EQ(state().iField[0], Board{});
-  EXPECT_EQ(state().iField[1], Board{});
+  EXPECT_BOARD(state().iField[0], Board{});
+  EXPECT_BOARD(state().iField[1], Board{});
   EXPECT_EQ(state().iPowerStock, (std::array<std::int32_t, 2>{0, 0}));
   EXPECT_EQ(state().lRensa[1][3], 0);
   EXPECT_EQ(state().lOtitaKazu, (std::array<std::int32_t, 2>{0, 0}));
@@ -344,7 +345,7 @@ TEST_F(NewMatchTest, DropThatEndsTheMatchLeavesTheDropTimerOnUntilItsNextTick) {
   timer(3).tick();
   EXPECT_FALSE(timer(3).enabled());
   EXPECT_TRUE(screen.drawing.circles.empty());
-  EXPECT_EQ(state().iField[0], board);
+  EXPECT_BOARD(state().iField[0], board);
 }
 
 TEST_F(NewMatchTest, DropTimerAfterGameOverOnlySwitchesItselfOff) {

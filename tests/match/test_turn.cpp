@@ -130,7 +130,7 @@ TEST_F(TurnTest, VerticalWhitePairRemovesItsLowerBallFirstAndCracksAround) {
       ". . G . . .",
       "Y . G . . .",
   });
-  EXPECT_EQ(state().iField[0], expected);
+  EXPECT_BOARD(state().iField[0], expected);
   EXPECT_EQ(state().lOtitaKazu[0], fallsBefore + 2) << "the white step's pass and the chain's one";
 }
 
@@ -139,7 +139,7 @@ TEST_F(TurnTest, OrdinaryPairLeavesTheWhiteAndBlackStepIdle) {
   pair(0, {kYellow, kBlue}, 1, true);
   const Board before = state().iField[0];
   engine.fnZenAkuWork(0);
-  EXPECT_EQ(state().iField[0], before);
+  EXPECT_BOARD(state().iField[0], before);
   EXPECT_EQ(state().lOtitaKazu[0], 0);
   EXPECT_EQ(pump.yields, 0);
   EXPECT_TRUE(screen.drawing.circles.empty());

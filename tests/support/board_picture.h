@@ -6,10 +6,16 @@
 // e super empty ball, W white, K black, or any code as a number.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/board.h"
@@ -54,21 +60,93 @@ inline Board boardRows(std::initializer_list<std::pair<int, const char*>> rows) 
   return board;
 }
 
+// Column `column` full from row 0 to the top playing row, red and green in
+// turn and checkered across columns, so nothing links: the next ball
+// dropped there rests in the entry rows.
+inline void fillToTheTop(Board& board, int column) {
+  for (int row = 0; row <= kTopPlayingRow; ++row)
+    board[cellIndex(row, column)] = (row + column) % 2 ? kRed : kGreen;
+}
+
 inline Board filledWith(BallCode code) {
   Board board;
   board.fill(code);
   return board;
 }
 
-inline std::string describe(const Board& board) {
+// Numbers cell by cell, top row first: for link labels, which are no balls.
+inline std::string describe(const std::array<std::int16_t, kCells>& labels) {
   std::string out;
   for (int row = kRows - 1; row >= 0; --row) {
     out += "\nrow " + std::to_string(row) + ":";
-    for (int c = 0; c < kColumns; ++c) out += " " + std::to_string(board[cellIndex(row, c)]);
+    for (int c = 0; c < kColumns; ++c) out += " " + std::to_string(labels[cellIndex(row, c)]);
   }
   return out;
 }
 
+// The token boardFromPicture reads for a code.
+inline std::string codeToken(BallCode code) {
+  static const std::string letters = ".YRGBEyrgbe";
+  if (code >= 0 && code < static_cast<BallCode>(letters.size())) return std::string(1, letters[code]);
+  if (code == kWhiteBall) return "W";
+  if (code == kBlackBall) return "K";
+  return std::to_string(code);
+}
+
+// One or two boards as pictures side by side, top row first, from the
+// highest row that holds a ball in any of them; rows that differ are marked.
+inline std::string pictures(const std::vector<std::pair<const char*, const Board*>>& boards) {
+  std::size_t width = 1;
+  int top = 0;
+  for (const auto& [title, board] : boards) {
+    for (int i = 0; i < kCells; ++i) {
+      width = std::max(width, codeToken((*board)[i]).size());
+      if ((*board)[i] != kNoBall) top = std::max(top, rowOf(i));
+    }
+  }
+  auto rowText = [&](const Board& board, int row) {
+    std::string text;
+    for (int c = 0; c < kColumns; ++c) {
+      const std::string token = codeToken(board[cellIndex(row, c)]);
+      text += (c ? " " : "") + std::string(width - token.size(), ' ') + token;
+    }
+    return text;
+  };
+  // Each picture but the last is padded to the width of its column.
+  const std::size_t columnWidth = kColumns * (width + 1) - 1 + 4;
+  auto join = [&](std::string& line, const std::string& text, bool last) {
+    line += text;
+    if (!last) line += std::string(columnWidth - std::min(columnWidth - 1, text.size()), ' ');
+  };
+  std::string out = "\n         ";
+  for (std::size_t b = 0; b < boards.size(); ++b) join(out, boards[b].first, b + 1 == boards.size());
+  if (top < kRows - 1)
+    out += "\n(rows " + std::to_string(kRows - 1) + " to " + std::to_string(top + 1) + " empty)";
+  for (int row = top; row >= 0; --row) {
+    std::string line = "\nrow " + std::string(row < 10 ? " " : "") + std::to_string(row) + ":  ";
+    bool differs = false;
+    for (std::size_t b = 0; b < boards.size(); ++b) {
+      const std::string text = rowText(*boards[b].second, row);
+      join(line, text, b + 1 == boards.size());
+      differs = differs || text != rowText(*boards.front().second, row);
+    }
+    out += differs ? line + "   <- differs" : line;
+  }
+  return out;
+}
+
+inline std::string picture(const Board& board) { return pictures({{"board", &board}}); }
+
+// For EXPECT_BOARD: both boards as pictures; the caller's message follows
+// on its own line.
+inline ::testing::AssertionResult boardsMatch(const char* actualText, const char* expectedText,
+                                              const Board& actual, const Board& expected) {
+  if (actual == expected) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << actualText << " differs from " << expectedText << ":"
+                                       << pictures({{"actual", &actual}, {"expected", &expected}});
+}
+
 }  // namespace tavro::testing
 
-#define EXPECT_BOARD(actual, expected) EXPECT_EQ(actual, expected) << describe(actual)
+#define EXPECT_BOARD(actual, expected) EXPECT_PRED_FORMAT2(::tavro::testing::boardsMatch, actual, expected)
+#define ASSERT_BOARD(actual, expected) ASSERT_PRED_FORMAT2(::tavro::testing::boardsMatch, actual, expected)
