@@ -3,48 +3,54 @@
 #include <gtest/gtest.h>
 
 #include "match/board_geometry.h"
+#include "support/ball_colours.h"
 #include "support/engine_fixture.h"
 
 namespace tavro::testing {
 namespace {
-
-struct Disc {
-  int colourIndex, radius;
-};
 
 class DrawingTest : public EngineTest {
  protected:
   std::vector<DrawnCircle>& drawn() { return screen.drawing.circles; }
 };
 
-TEST_F(DrawingTest, EachBallClassIsItsDiscsInOrder) {
-  struct Case {
-    BallCode code;
-    std::vector<Disc> discs;
+TEST_F(DrawingTest, EveryCodeIsItsDiscsInOrder) {
+  using namespace rgb;
+  // Fill and radius of each disc, the first drawn first, at scale 2.
+  const std::vector<Disc> cases[] = {
+      {{black, 10}},                                        // 0 empty cell
+      {{yellow, 10}},                                       // 1
+      {{red, 10}},                                          // 2
+      {{green, 10}},                                        // 3
+      {{blue, 10}},                                         // 4
+      {{white, 10}, {black, 6}},                            // 5 empty ball
+      {{white, 10}, {yellow, 6}},                           // 6 shell balls
+      {{white, 10}, {red, 6}},                              // 7
+      {{white, 10}, {green, 6}},                            // 8
+      {{white, 10}, {blue, 6}},                             // 9
+      {{white, 10}, {black, 8}, {white, 6}, {black, 4}},    // 10 super empty ball
+      {{white, 10}, {yellow, 8}, {white, 6}, {yellow, 4}},  // 11 super shell balls
+      {{white, 10}, {red, 8}, {white, 6}, {red, 4}},        // 12
+      {{white, 10}, {green, 8}, {white, 6}, {green, 4}},    // 13
+      {{white, 10}, {blue, 8}, {white, 6}, {blue, 4}},      // 14
+      {{white, 10}},                                        // 15 white ball
+      {{grey, 10}},                                         // 16 black ball
   };
-  const Case cases[] = {
-      {0, {{0, 10}}},
-      {3, {{3, 10}}},
-      {5, {{17, 10}, {5, 6}}},
-      {7, {{17, 10}, {7, 6}}},
-      {10, {{17, 10}, {10, 8}, {17, 6}, {10, 4}}},
-      {14, {{17, 10}, {14, 8}, {17, 6}, {14, 4}}},
-      {15, {{15, 10}}},
-      {16, {{16, 10}}},
-  };
-  for (const Case& c : cases) {
+  ASSERT_EQ(std::size(cases), 17u);
+  for (BallCode code = 0; code <= kBlackBall; ++code) {
+    const std::vector<Disc>& discs = cases[code];
     state().iField[1] = Board{};
-    state().iField[1][7] = c.code;
+    state().iField[1][7] = code;
     drawn().clear();
     engine.fnKomaDisp(1);
     std::vector<DrawnCircle> atCell;
     for (const DrawnCircle& d : drawn()) {
       if (d.x == 415 && d.y == 335) atCell.push_back(d);
     }
-    ASSERT_EQ(atCell.size(), c.discs.size()) << c.code;
-    for (std::size_t i = 0; i < c.discs.size(); ++i) {
-      EXPECT_EQ(atCell[i].radius, c.discs[i].radius) << c.code;
-      EXPECT_EQ(atCell[i].fill, lColor[static_cast<std::size_t>(c.discs[i].colourIndex)]) << c.code;
+    ASSERT_EQ(atCell.size(), discs.size()) << "code " << code << " is drawn as " << discs.size() << " discs";
+    for (std::size_t i = 0; i < discs.size(); ++i) {
+      EXPECT_EQ(atCell[i].radius, discs[i].radius) << "code " << code << ", disc " << i + 1;
+      EXPECT_EQ(atCell[i].fill, discs[i].fill) << "code " << code << ", disc " << i + 1;
     }
   }
 }
@@ -67,7 +73,7 @@ TEST_F(DrawingTest, BoardIsDrawnCellByCellFromTheBottomLeft) {
     const Point centre = boardCellCentre(0, i);
     EXPECT_EQ(drawn()[static_cast<std::size_t>(i)].x, centre.x);
     EXPECT_EQ(drawn()[static_cast<std::size_t>(i)].y, centre.y);
-    EXPECT_EQ(drawn()[static_cast<std::size_t>(i)].fill, kBlack);
+    EXPECT_EQ(drawn()[static_cast<std::size_t>(i)].fill, rgb::black);
   }
 }
 
@@ -78,13 +84,19 @@ TEST_F(DrawingTest, BlankZoneKeepsTheZoneArrayAndTheNextDrawShowsThePair) {
   engine.fnOtiKomaZoneWork(0);
   engine.fnOtiKomaZoneKesi(0);
   ASSERT_EQ(drawn().size(), 12u);
-  for (const DrawnCircle& d : drawn()) EXPECT_EQ(d.fill, kBlack);
+  for (int z = 0; z < kZoneCells; ++z) {
+    const DrawnCircle& d = drawn()[static_cast<std::size_t>(z)];
+    EXPECT_EQ((Point{d.x, d.y}), (Point{90 + 20 * (z % 6), 45 - 20 * (z / 6)})) << "zone cell " << z;
+    EXPECT_EQ(d.fill, rgb::black) << "zone cell " << z;
+    EXPECT_EQ(d.radius, 10) << "zone cell " << z << " is blanked as a whole empty cell";
+  }
   EXPECT_EQ(state().iOtiKomaZone[0][2], kRed) << "the zone array still holds the pair";
   drawn().clear();
   state().iKomaPos[0] = 4;
   engine.fnOtiKomaZoneDisp(0);
-  EXPECT_EQ(drawn()[4].fill, lColor[kRed]);
-  EXPECT_EQ(drawn()[10].fill, lColor[kBlue]);
+  ASSERT_EQ(drawn().size(), 12u);
+  EXPECT_EQ(drawn()[4].fill, rgb::red);
+  EXPECT_EQ(drawn()[10].fill, rgb::blue);
   EXPECT_EQ(drawn()[10].y, 25);
 }
 
@@ -92,10 +104,10 @@ TEST_F(DrawingTest, PreviewShowsTheSecondBallAboveTheFirst) {
   state().iNextKoma[1] = {kYellow, kGreen};
   engine.fnNextOtiKomaDisp(1);
   ASSERT_EQ(drawn().size(), 2u);
-  EXPECT_EQ(drawn()[0].fill, lColor[kYellow]);
-  EXPECT_EQ(drawn()[0].y, 80);
-  EXPECT_EQ(drawn()[1].fill, lColor[kGreen]);
-  EXPECT_EQ(drawn()[1].y, 60);
+  EXPECT_EQ(drawn()[0].fill, rgb::yellow);
+  EXPECT_EQ((Point{drawn()[0].x, drawn()[0].y}), (Point{330, 80}));
+  EXPECT_EQ(drawn()[1].fill, rgb::green);
+  EXPECT_EQ((Point{drawn()[1].x, drawn()[1].y}), (Point{330, 60}));
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "common/character_entry.h"
-#include "common/colour.h"
 #include "match/board_geometry.h"
+#include "support/ball_colours.h"
 #include "support/board_picture.h"
 #include "support/engine_fixture.h"
 
@@ -135,7 +135,7 @@ TEST_F(NewMatchTest, DrawsTheLineThenBothBoardsThenEachSidesZoneAndPreview) {
   for (double colour : {0.3, 0.0}) ball(colour);
   random.script.insert(random.script.end(), {0.99, 0.99});
   // As another caller may have left it; the new match sets black itself.
-  screen.drawing.setForeColor(kWhite);
+  screen.drawing.setForeColor(rgb::white);
 
   ASSERT_TRUE(engine.fnInitialize());
   ASSERT_EQ(state().iNowKoma[0], (Pair{kYellow, kRed}));
@@ -151,8 +151,10 @@ TEST_F(NewMatchTest, DrawsTheLineThenBothBoardsThenEachSidesZoneAndPreview) {
   // Every cell and ball is a single disc of radius 10 here: empty cells
   // black, the pairs in their colours.
   std::vector<ExpectedCircle> expected;
+  const Rgb plainColours[] = {rgb::black, rgb::yellow, rgb::red, rgb::green, rgb::blue};
   auto add = [&](std::string what, int x, int y, BallCode code) {
-    expected.push_back({std::move(what), x, y, 10, lColor[static_cast<std::size_t>(code)]});
+    ASSERT_TRUE(code >= kNoBall && code <= kBlue) << what;
+    expected.push_back({std::move(what), x, y, 10, plainColours[code]});
   };
   for (int p = 0; p < 2; ++p) {
     for (int i = 0; i < 90; ++i) {
@@ -185,7 +187,7 @@ TEST_F(NewMatchTest, DrawsTheLineThenBothBoardsThenEachSidesZoneAndPreview) {
                     << describe(c.x, c.y, c.radius, c.fill);
       break;
     }
-    if (!(c.fore == kBlack)) {
+    if (!(c.fore == rgb::black)) {
       ADD_FAILURE() << "circle " << n << " (" << e.what << ") is outlined in another colour than black";
       break;
     }
@@ -410,7 +412,7 @@ TEST_F(NewMatchTest, EveryHumanDropEndsByDrawingTheNewPairInTheZone) {
       fills.push_back(c.fill);
       const Point centre = zoneCellCentre(0, z);
       expected.emplace_back(centre.x, centre.y);
-      expectedFills.push_back(lColor[z == 2 ? kGreen : z == 8 ? kBlue : kNoBall]);
+      expectedFills.push_back(z == 2 ? rgb::green : z == 8 ? rgb::blue : rgb::black);
     }
     EXPECT_EQ(where, expected) << way.what << ": the human's zone is drawn again after the drop";
     EXPECT_EQ(fills, expectedFills) << way.what << ": the zone shows the new pair";

@@ -1,11 +1,13 @@
 // The discs of each ball class as they come out on the match window.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
+#include <cstdint>
 
-#include "common/qt_colour.h"
 #include "match/frm_main.h"
 #include "match/match_engine.h"
+#include "support/ball_colours.h"
 #include "support/engine_fixture.h"
 
 namespace tavro::testing {
@@ -14,7 +16,6 @@ namespace {
 class BallPixels : public ::testing::Test, protected FakeSeams {
  protected:
   BallPixels() : engine(window, matchPlatform(*this), settings, setup) { engine.load(); }
-  QColor pixelAt(int x, int y) { return window.grab().toImage().pixelColor(x, y); }
 
   frmMain window;
   MatchSettings settings;
@@ -22,31 +23,36 @@ class BallPixels : public ::testing::Test, protected FakeSeams {
   MatchEngine engine;
 };
 
-QColor colourOf(int index) { return toQColor(lColor[static_cast<std::size_t>(index)]); }
+// A pixel as an Rgb, so a failure prints the colour.
+Rgb at(const QImage& shot, int x, int y) {
+  const QColor c = shot.pixelColor(x, y);
+  return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+          static_cast<std::uint8_t>(c.blue())};
+}
 
 TEST_F(BallPixels, RingsLieAtTheirRadii) {
+  using namespace rgb;
   // Board 0, cell 0 is centred at (90, 355); pixels right of the centre.
+  // At +10 runs the black outline.
   struct Case {
     BallCode code;
-    std::vector<std::pair<int, int>> offsetAndColourIndex;
+    std::vector<std::pair<int, Rgb>> offsetAndColour;
   };
   const Case cases[] = {
-      {kGreen, {{0, kGreen}, {9, kGreen}, {10, -1}}},
-      {8, {{0, 8}, {5, 8}, {7, kRingColourIndex}, {9, kRingColourIndex}}},
-      {kEmptyBall, {{0, 0}, {9, kRingColourIndex}}},
-      {12, {{0, 12}, {3, 12}, {5, kRingColourIndex}, {7, 12}, {9, kRingColourIndex}}},
-      {kSuperEmptyBall, {{0, 0}, {5, kRingColourIndex}, {7, 0}, {9, kRingColourIndex}}},
-      {kWhiteBall, {{0, kWhiteBall}, {9, kWhiteBall}}},
-      {kBlackBall, {{0, kBlackBall}, {9, kBlackBall}}},
+      {kGreen, {{0, green}, {9, green}, {10, black}}},
+      {8, {{0, green}, {5, green}, {7, white}, {9, white}}},
+      {kEmptyBall, {{0, black}, {9, white}}},
+      {12, {{0, red}, {3, red}, {5, white}, {7, red}, {9, white}}},
+      {kSuperEmptyBall, {{0, black}, {5, white}, {7, black}, {9, white}}},
+      {kWhiteBall, {{0, white}, {9, white}}},
+      {kBlackBall, {{0, grey}, {9, grey}}},
   };
   for (const Case& c : cases) {
     EngineAccess::state(engine).iField[0][0] = c.code;
     engine.fnKomaDisp(0);
     const QImage shot = window.grab().toImage();
-    for (auto [dx, index] : c.offsetAndColourIndex) {
-      const QColor expected = index < 0 ? QColor(Qt::black) : colourOf(index);
-      EXPECT_EQ(shot.pixelColor(90 + dx, 355), expected) << "code " << c.code << " at +" << dx;
-    }
+    for (auto [dx, colour] : c.offsetAndColour)
+      EXPECT_EQ(at(shot, 90 + dx, 355), colour) << "code " << c.code << " at +" << dx;
   }
 }
 
@@ -54,13 +60,13 @@ TEST_F(BallPixels, NeighbouringDiscsTouchAndTheLineSeparatesTheEntryRows) {
   EngineAccess::state(engine).iField[1][cellIndex(12, 5)] = kYellow;
   EngineAccess::state(engine).iField[1][cellIndex(13, 5)] = kBlue;
   engine.fnKomaDisp(1);
-  window.canvas().setForeColor(kBlack);
+  window.canvas().setForeColor(rgb::black);
   window.canvas().line(0, 105, 620, 105);
   const QImage shot = window.grab().toImage();
-  EXPECT_EQ(shot.pixelColor(495, 115), colourOf(kYellow));
-  EXPECT_EQ(shot.pixelColor(495, 95), colourOf(kBlue));
-  EXPECT_EQ(shot.pixelColor(495, 105), QColor(Qt::black));
-  EXPECT_EQ(shot.pixelColor(0, 105), QColor(Qt::black));
+  EXPECT_EQ(at(shot, 495, 115), rgb::yellow);
+  EXPECT_EQ(at(shot, 495, 95), rgb::blue);
+  EXPECT_EQ(at(shot, 495, 105), rgb::black);
+  EXPECT_EQ(at(shot, 0, 105), rgb::black);
 }
 
 }  // namespace
