@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRectF>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assets/pictures.h"
@@ -84,6 +86,23 @@ TEST(PictureDensity, NewScaleKeepsWhatWasDrawn) {
   ASSERT_EQ(canvas.image().size(), QSize(80, 80));
   EXPECT_EQ(canvas.image().pixel(41, 41), qRgb(255, 0, 0)) << "the core";
   EXPECT_EQ(qAlpha(canvas.image().pixel(2, 2)), 0);
+}
+
+// A window moved to a screen of another density draws its next discs at
+// that density, not with the pictures made for the old one.
+TEST(PictureDensity, StacksDrawnAfterANewScaleTakeTheNewScale) {
+  for (auto [from, to] : {std::pair{1.0, 2.0}, std::pair{2.0, 1.0}}) {
+    QImageCanvas moved(80, 40, {}, from), fresh(80, 40, {}, to);
+    moved.setForeColor(kBlack);
+    fresh.setForeColor(kBlack);
+    moved.discs(20, 20, kSuperShell);
+    moved.setScale(to);
+    moved.discs(60, 20, kSuperShell);
+    fresh.Canvas::discs(60, 20, kSuperShell);
+    const QRect second = QRectF(to * 48, to * 8, to * 25, to * 25).toRect();
+    EXPECT_TRUE(moved.image().copy(second) == fresh.image().copy(second))
+        << "a stack drawn at scale " << from << " and again at scale " << to << " keeps its old size";
+  }
 }
 
 TEST(PictureDensity, PlateIsSmoothAndItsBarsSharpAtScaleTwo) {
