@@ -2,12 +2,23 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <deque>
 #include <ostream>
 
 #include "support/engine_fixture.h"
 
 namespace tavro::testing {
 namespace {
+
+// A chance of 1/n fires when the integer part of u * n is 0: at the
+// smallest draw u with u * n >= 1 it stops firing, and the draw just below
+// that is the largest that fires.
+double atOneIn(double n) {
+  double u = 1.0 / n;
+  while (u * n < 1.0) u = std::nextafter(u, 1.0);
+  return u;
+}
+double justBelowOneIn(double n) { return std::nextafter(atOneIn(n), 0.0); }
 
 class PairsTest : public EngineTest {
  protected:
@@ -70,6 +81,46 @@ TEST_F(PairsTest, KomaRndDrawsInItsOrder) {
   }
 }
 
+TEST_F(PairsTest, EachBallChanceFiresJustBelowItsThresholdAndNotAtIt) {
+  struct Case {
+    const char* what;
+    int ratio;
+    bool kara, sKara, sKodama;
+    int draw;  // which draw of the ball: colour, shell, super shell, empty, super empty
+    double n;  // the chance is 1/n
+    BallCode fired;
+  };
+  const Case cases[] = {
+      {"shell at ratio 1", 1, false, false, false, 1, 19, 7},
+      {"shell at ratio 3", 3, false, false, false, 1, 17, 7},
+      {"shell at ratio 7", 7, false, false, false, 1, 13, 7},
+      {"super shell at ratio 1", 1, false, false, true, 2, 49, 12},
+      {"super shell at ratio 7", 7, false, false, true, 2, 43, 12},
+      {"empty ball", 3, true, false, false, 3, 30, kEmptyBall},
+      {"super empty ball", 3, false, true, false, 4, 60, kSuperEmptyBall},
+  };
+  for (const Case& c : cases) {
+    setSwitches(c.kara, c.sKara, c.sKodama);
+    settings.iKodama[0] = static_cast<std::int16_t>(c.ratio);
+    for (bool below : {true, false}) {
+      std::deque<double> draws = {0.3, 0.99, 0.99, 0.99, 0.99};  // a plain red ball
+      draws[static_cast<std::size_t>(c.draw)] = below ? justBelowOneIn(c.n) : atOneIn(c.n);
+      random.script = draws;
+      EXPECT_EQ(engine.fnKomaRnd(0), below ? c.fired : kRed)
+          << c.what << (below ? " fires just below" : " does not fire at") << " 1/" << c.n;
+    }
+  }
+  // The colour is the integer part of u * 4 + 1.
+  setSwitches(false, false, false);
+  for (int quarter = 1; quarter <= 3; ++quarter) {
+    const double edge = quarter / 4.0;
+    random.script = {std::nextafter(edge, 0.0), 0.99, 0.99, 0.99, 0.99};
+    EXPECT_EQ(engine.fnKomaRnd(0), quarter) << "just below " << quarter << "/4";
+    random.script = {edge, 0.99, 0.99, 0.99, 0.99};
+    EXPECT_EQ(engine.fnKomaRnd(0), quarter + 1) << "at " << quarter << "/4";
+  }
+}
+
 TEST_F(PairsTest, ShellChanceFollowsTheRatioOfItsSide) {
   // With ratio 7 the shell draw fires below 1/13; with ratio 1 below 1/19.
   setSwitches(false, false, false);
@@ -92,6 +143,10 @@ TEST_F(PairsTest, NextIniMakesTheNextPairCurrentAndDealsWithWhiteAndBlackChances
       {"ordinary", true, true, 0.5, 0.5, {kRed, kRed}},
       {"white", true, false, 0.0, 0.0, {kWhiteBall, kWhiteBall}},
       {"black", false, true, 0.0, 0.0, {kBlackBall, kBlackBall}},
+      {"white just below 1/40", true, true, justBelowOneIn(40), 0.99, {kWhiteBall, kWhiteBall}},
+      {"white not at 1/40", true, true, atOneIn(40), 0.99, {kRed, kRed}},
+      {"black just below 1/40", true, true, 0.99, justBelowOneIn(40), {kBlackBall, kBlackBall}},
+      {"black not at 1/40", true, true, 0.99, atOneIn(40), {kRed, kRed}},
       {"both fire: black wins", true, true, 0.0, 0.0, {kBlackBall, kBlackBall}},
       {"switches off still draw", false, false, 0.0, 0.0, {kRed, kRed}},
   };
