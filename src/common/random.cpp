@@ -5,10 +5,9 @@
 
 namespace tavro {
 
-double ClockSeededRandom::next() {
-  // 53 random bits give every double in [0, 1) on a uniform grid.
-  return static_cast<double>(engine_() >> 11) * 0x1.0p-53;
-}
+double unitInterval(std::uint64_t bits) { return static_cast<double>(bits >> 11) * 0x1.0p-53; }
+
+double ClockSeededRandom::next() { return unitInterval(engine_()); }
 
 void ClockSeededRandom::seedFromClock() {
   const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
