@@ -58,13 +58,17 @@ TEST_F(ChainLoopTest, DropThatErasesNothingMakesOnePassAndNoPause) {
 }
 
 TEST_F(ChainLoopTest, SkillFigureCountsChainsOfUpToSixteenLinks) {
+  // Chains of 1 and 16 links count, 3 x 1 + 3 x 16; one of 17 does not.
   state().lRensa[0][1] = 1;
+  state().lRensa[0][16] = 1;
   state().lRensa[0][17] = 5;
   state().lOtitaKazu[0] = 1;
   state().iField[0] = boardFromPicture({"Y . . . . ."});
   engine.fnDownLoop(0);
-  EXPECT_EQ(state().iUdemae[0], 3);
-  EXPECT_EQ(screen.caption(Ctl::lblUdemae, 0), "30") << "3 / (2 / 2) * 10";
+  EXPECT_EQ(state().iUdemae[0], 51) << "the skill sum counts chains of 1 to 16 links: 3 x 1 + 3 x 16";
+  EXPECT_EQ(screen.caption(Ctl::lblUdemae, 0), "510") << "51 / (2 / 2) * 10";
+  EXPECT_EQ(screen.caption(histogramLabel(1), 0), "1");
+  EXPECT_EQ(screen.caption(histogramLabel(16), 0), "1") << "the label of the longest chain shown";
   EXPECT_EQ(state().lRensa[0][17], 5);
 }
 
@@ -156,6 +160,7 @@ TEST_F(ChainLoopTest, PowerTextGrowsLinkByLinkOnTheOpponentsSide) {
   engine.fnDownLoop(0);
   ASSERT_EQ(screen.repaints.size(), 2u) << "the first link of four earns nothing and repaints nothing";
   EXPECT_EQ(screen.repaints[0], (FakeScreen::Key{Ctl::lblPower, 1}));
+  ASSERT_FALSE(shown.empty()) << "no yield came after the first power update";
   EXPECT_EQ(shown.front(), "003");
   EXPECT_EQ(screen.caption(Ctl::lblPower, 1), "006");
 }
