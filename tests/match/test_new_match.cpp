@@ -336,8 +336,7 @@ TEST_F(NewMatchTest, HumanDropStopsItsTimerAndTheGuardAroundTheTurn) {
 TEST_F(NewMatchTest, DropThatEndsTheMatchLeavesTheDropTimerOnUntilItsNextTick) {
   ASSERT_TRUE(engine.fnInitialize());
   timer(3).setInterval(4000);
-  for (int row = 0; row <= kTopPlayingRow; ++row)
-    state().iField[0][cellIndex(row, 2)] = row % 2 ? kRed : kGreen;
+  fillToTheTop(state().iField[0], 2);
   state().iNowKoma[0] = {kYellow, kBlue};
   engine.onKeyPress('2');
   ASSERT_TRUE(state().bGameOver[0]);

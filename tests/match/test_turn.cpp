@@ -66,34 +66,26 @@ TEST_F(TurnTest, GarbageFallsAfterTheChainAndTheZoneIsBlankedFirst) {
   }
 }
 
-TEST_F(TurnTest, NextPairIsDrawnBeforeTheGameOverTest) {
-  for (int row = 0; row <= kTopPlayingRow; ++row)
-    state().iField[0][cellIndex(row, 3)] = row % 2 ? kRed : kGreen;
-  pair(0, {kYellow, kBlue}, 3, true);
-  engine.fnKomaDown(0);
-  ASSERT_TRUE(state().bGameOver[0]);
-  const std::size_t atGameOver = screen.circlesBeforeCaption[{Ctl::lblGameOver, 0}];
-  EXPECT_EQ(atGameOver, screen.drawing.circles.size()) << "nothing is drawn after the game-over test";
-  const DrawnCircle& preview = screen.drawing.circles[atGameOver - 1];
-  EXPECT_EQ(preview.x, 250) << "the preview of the next pair was the last thing drawn";
-}
-
-TEST_F(TurnTest, PairOnAFullColumnRestsInTheEntryRowsAndEndsTheMatch) {
-  for (int row = 0; row <= kTopPlayingRow; ++row)
-    state().iField[0][cellIndex(row, 3)] = row % 2 ? kRed : kGreen;
+TEST_F(TurnTest, PairOnAFullColumnRestsInTheEntryRowsAndEndsTheMatchAfterTheNextPairIsShown) {
+  fillToTheTop(state().iField[0], 3);
   pair(0, {kYellow, kBlue}, 3, true);
   engine.fnKomaDown(0);
   EXPECT_EQ(state().iField[0][cellIndex(13, 3)], kYellow);
   EXPECT_EQ(state().iField[0][cellIndex(14, 3)], kBlue);
-  EXPECT_TRUE(state().bGameOver[0]);
+  ASSERT_TRUE(state().bGameOver[0]);
   EXPECT_FALSE(state().bGameOver[1]);
+  ASSERT_EQ(screen.caption(Ctl::lblGameOver, 0), "GAME    OVER");
+  const std::size_t atGameOver = screen.circlesBeforeCaption.at({Ctl::lblGameOver, 0});
+  EXPECT_EQ(atGameOver, screen.drawing.circles.size()) << "nothing is drawn after the game-over test";
+  ASSERT_GT(atGameOver, 0u) << "nothing was drawn before the game-over test";
+  const DrawnCircle& last = screen.drawing.circles[atGameOver - 1];
+  EXPECT_EQ((Point{last.x, last.y}), (Point{250, 60}))
+      << "the second ball of the next pair's preview is drawn before the game-over test";
 }
 
 TEST_F(TurnTest, HorizontalPairOnFullColumnsRestsInTheLowerEntryRow) {
   for (int column : {3, 4}) {
-    for (int row = 0; row <= kTopPlayingRow; ++row) {
-      state().iField[0][cellIndex(row, column)] = (row + column) % 2 ? kRed : kGreen;
-    }
+    fillToTheTop(state().iField[0], column);
   }
   pair(0, {kYellow, kBlue}, 3, false);
   engine.fnKomaDown(0);
@@ -158,8 +150,7 @@ TEST_F(TurnTest, BlackPairShellsAPlainNeighbourOnce) {
 }
 
 TEST_F(TurnTest, WhitePairThatSettlesInTheEntryRowsIsGoneBeforeTheGameOverTest) {
-  for (int row = 0; row <= kTopPlayingRow; ++row)
-    state().iField[0][cellIndex(row, 0)] = row % 2 ? kRed : kGreen;
+  fillToTheTop(state().iField[0], 0);
   pair(0, {kWhiteBall, kWhiteBall}, 0, true);
   engine.fnKomaDown(0);
   EXPECT_FALSE(state().bGameOver[0]);
@@ -260,8 +251,7 @@ TEST_F(TurnTest, NestedTurnThatEndsTheMatchLetsTheOuterTurnFinish) {
   // computer drops meanwhile and loses.
   state().iField[0] = boardFromPicture({"Y . . . . .", "Y . . . . .", "Y . . . . ."});
   pair(0, {kYellow, kRed}, 0, true);
-  for (int row = 0; row <= kTopPlayingRow; ++row)
-    state().iField[1][cellIndex(row, 2)] = row % 2 ? kRed : kGreen;
+  fillToTheTop(state().iField[1], 2);
   pair(1, {kBlue, kBlue}, 2, true);
   state().iNextKoma[0] = {kGreen, kBlue};
   bool nested = false;
@@ -284,9 +274,7 @@ TEST_F(TurnTest, OuterTurnsGameOverTestDecidesNothingAfterTheNestedTurnEndedTheM
   // Both drops land on a column full to row 12; the computer's, nested at
   // the human's first yield, ends the match first.
   for (int side = 0; side < 2; ++side) {
-    for (int row = 0; row <= kTopPlayingRow; ++row) {
-      state().iField[side][cellIndex(row, 1)] = row % 2 ? kRed : kGreen;
-    }
+    fillToTheTop(state().iField[side], 1);
     pair(side, {kYellow, kBlue}, 1, true);
   }
   bool nested = false;
