@@ -279,41 +279,71 @@ TEST_F(NewMatchTest, NoDropRunsWhileARefusalIsReported) {
   EXPECT_FALSE(timer(1).enabled() || timer(3).enabled());
 }
 
-TEST_F(NewMatchTest, RestartButtonIsIgnoredWhileATurnRuns) {
-  for (int side = 0; side < 2; ++side) {
-    ASSERT_TRUE(engine.fnInitialize());
-    state().iField[1][0] = kRed;
-    screen.setControlVisible(Ctl::cmdInitialize, 0, true);
-    state().bTurnRunning[side] = true;
-    engine.onCmdInitializeClick();
-    EXPECT_EQ(state().iField[1][0], kRed) << "START is ignored while side " << side << "'s turn runs";
-    EXPECT_TRUE(screen.controlVisible(Ctl::cmdInitialize, 0)) << "side " << side;
-    state().bTurnRunning[side] = false;
-    engine.onCmdInitializeClick();
-    EXPECT_EQ(state().iField[1][0], kNoBall) << "side " << side;
-    EXPECT_FALSE(screen.controlVisible(Ctl::cmdInitialize, 0)) << "side " << side;
+// While a turn runs, a click on START, MENU or a garbage test button is
+// ignored whichever side's turn it is, a key only during the human's own:
+// nothing changes and nothing is drawn. Once no turn runs each one acts.
+TEST_F(NewMatchTest, ClicksAndKeysAreIgnoredWhileATurnRuns) {
+  struct Input {
+    const char* what;
+    bool waitsForTheComputer;
+    std::function<void()> act;
+    std::function<bool()> acted;
+  };
+  const Input inputs[] = {
+      {"START", true, [&] { engine.onCmdInitializeClick(); },
+       [&] { return state().iField[1][0] == kNoBall && !screen.controlVisible(Ctl::cmdInitialize, 0); }},
+      {"MENU", true, [&] { engine.onCmdCFGClick(); }, [&] { return menuRequests == 1 && !screen.shown; }},
+      {"a garbage test button", true, [&] { engine.onCmdComeOnClick(0); },
+       [&] { return std::count(state().iField[0].begin(), state().iField[0].end(), kNoBall) == kCells - 5; }},
+      {"a key", false,
+       [&] {
+         engine.onKeyPress('4');
+         engine.onKeyPress('x');
+       },
+       [&] { return state().iKomaPos[0] == 1; }},
+  };
+  for (const Input& input : inputs) {
+    for (int side = 0; side < 2; ++side) {
+      ASSERT_TRUE(engine.fnInitialize());
+      state().iField[1][0] = kRed;
+      screen.setControlVisible(Ctl::cmdInitialize, 0, true);
+      screen.setCaption(Ctl::txtPower, 0, "5");
+      menuRequests = 0;
+      const Board board0 = state().iField[0], board1 = state().iField[1];
+      screen.drawing.circles.clear();
+      const std::string during =
+          std::string(input.what) + " while side " + std::to_string(side) + "'s turn runs";
+      state().bTurnRunning[side] = true;
+      input.act();
+      if (side == 0 || input.waitsForTheComputer) {
+        EXPECT_FALSE(input.acted()) << during << " is ignored";
+        EXPECT_TRUE(screen.drawing.circles.empty()) << during << " draws nothing";
+        EXPECT_BOARD(state().iField[0], board0) << during;
+        EXPECT_BOARD(state().iField[1], board1) << during;
+        EXPECT_EQ(state().iKomaPos[0], 2) << during;
+        EXPECT_TRUE(timer(1).enabled() && timer(2).enabled() && timer(3).enabled()) << during;
+        EXPECT_TRUE(screen.shown && screen.controlVisible(Ctl::cmdInitialize, 0)) << during;
+        EXPECT_EQ(menuRequests, 0) << during;
+      } else {
+        EXPECT_TRUE(input.acted()) << during << " acts: only the human's own turn holds the keys";
+      }
+      state().bTurnRunning[side] = false;
+      if (input.acted()) continue;
+      input.act();
+      EXPECT_TRUE(input.acted()) << input.what << " acts once no turn runs";
+    }
   }
 }
 
 TEST_F(NewMatchTest, MenuStopsEveryTimerAndKeepsTheMatch) {
-  for (int side = 0; side < 2; ++side) {
-    ASSERT_TRUE(engine.fnInitialize());
-    const int requests = menuRequests;
-    state().iField[0][0] = kRed;
-    state().bTurnRunning[side] = true;
-    engine.onCmdCFGClick();
-    EXPECT_TRUE(timer(1).enabled() && timer(2).enabled() && timer(3).enabled())
-        << "MENU is ignored while side " << side << "'s turn runs";
-    EXPECT_EQ(menuRequests, requests) << "MENU is ignored while side " << side << "'s turn runs";
-    EXPECT_TRUE(screen.shown) << "side " << side;
-    state().bTurnRunning[side] = false;
-    engine.onCmdCFGClick();
-    EXPECT_EQ(menuRequests, requests + 1);
-    EXPECT_TRUE(matchShownAtMenuRequest) << "the setup window shows before the match window hides";
-    EXPECT_FALSE(screen.shown);
-    EXPECT_FALSE(timer(1).enabled() || timer(2).enabled() || timer(3).enabled());
-    EXPECT_EQ(state().iField[0][0], kRed);
-  }
+  ASSERT_TRUE(engine.fnInitialize());
+  state().iField[0][0] = kRed;
+  engine.onCmdCFGClick();
+  EXPECT_EQ(menuRequests, 1);
+  EXPECT_TRUE(matchShownAtMenuRequest) << "the setup window shows before the match window hides";
+  EXPECT_FALSE(screen.shown);
+  EXPECT_FALSE(timer(1).enabled() || timer(2).enabled() || timer(3).enabled());
+  EXPECT_EQ(state().iField[0][0], kRed);
 }
 
 TEST_F(NewMatchTest, HumanDropStopsItsTimerAndTheGuardAroundTheTurn) {

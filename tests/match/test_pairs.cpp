@@ -270,11 +270,10 @@ TEST_F(HumanPairTest, TurnMoveTurnShiftsTheWholePairOneColumn) {
   EXPECT_EQ(pose(), (PairPose{2, true, P, Q, false}));
 }
 
-TEST_F(HumanPairTest, KeysAreIgnoredWhileABoardIsOverOrTheHumansTurnRuns) {
-  for (int which = 0; which < 3; ++which) {
+TEST_F(HumanPairTest, KeysAreIgnoredWhileABoardIsOver) {
+  for (int loser = 0; loser < 2; ++loser) {
     put({2, true, P, Q, false});
-    state().bGameOver = {which == 0, which == 1};
-    state().bTurnRunning[0] = which == 2;
+    state().bGameOver = {loser == 0, loser == 1};
     screen.drawing.circles.clear();
     engine.onKeyPress('4');
     engine.onKeyPress('x');

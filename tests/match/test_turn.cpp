@@ -291,7 +291,7 @@ TEST_F(TurnTest, OuterTurnsGameOverTestDecidesNothingAfterTheNestedTurnEndedTheM
   EXPECT_EQ(state().iKomaPos[0], 2);
 }
 
-TEST_F(TurnTest, GarbageButtonsReadTheTypedNumberAndRespectTheTurnGuard) {
+TEST_F(TurnTest, GarbageButtonsReadTheTypedNumber) {
   struct Case {
     const char* text;
     int laid;
@@ -307,13 +307,6 @@ TEST_F(TurnTest, GarbageButtonsReadTheTypedNumberAndRespectTheTurnGuard) {
     engine.onCmdComeOnClick(0);
     EXPECT_EQ(count(0, 8), c.laid) << '"' << c.text << '"';
     EXPECT_EQ(screen.focus, Ctl::cmdKey);
-  }
-  for (int side = 0; side < 2; ++side) {
-    state().iField[0] = Board{};
-    state().bTurnRunning = {side == 0, side == 1};
-    screen.setCaption(Ctl::txtPower, 0, "5");
-    engine.onCmdComeOnClick(0);
-    EXPECT_EQ(count(0, 8), 0) << "ignored while side " << side << "'s turn runs";
   }
 }
 
