@@ -70,10 +70,10 @@ TEST_F(DrawingTest, BoardIsDrawnCellByCellFromTheBottomLeft) {
   engine.fnKomaDisp(0);
   ASSERT_EQ(drawn().size(), 90u) << "an empty board is ninety black discs";
   for (int i = 0; i < kCells; ++i) {
-    const Point centre = boardCellCentre(0, i);
-    EXPECT_EQ(drawn()[static_cast<std::size_t>(i)].x, centre.x);
-    EXPECT_EQ(drawn()[static_cast<std::size_t>(i)].y, centre.y);
-    EXPECT_EQ(drawn()[static_cast<std::size_t>(i)].fill, rgb::black);
+    const DrawnCircle& d = drawn()[static_cast<std::size_t>(i)];
+    EXPECT_EQ((Point{d.x, d.y}), (Point{90 + 20 * (i % 6), 355 - 20 * (i / 6)})) << "cell " << i;
+    EXPECT_EQ(d.fill, rgb::black) << "cell " << i;
+    EXPECT_EQ(d.radius, 10) << "cell " << i;
   }
 }
 

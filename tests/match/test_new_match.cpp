@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "common/character_entry.h"
-#include "match/board_geometry.h"
 #include "support/ball_colours.h"
 #include "support/board_picture.h"
 #include "support/engine_fixture.h"
@@ -439,8 +438,7 @@ TEST_F(NewMatchTest, EveryHumanDropEndsByDrawingTheNewPairInTheZone) {
       const DrawnCircle& c = drawn[drawn.size() - kZoneCells + static_cast<std::size_t>(z)];
       where.emplace_back(c.x, c.y);
       fills.push_back(c.fill);
-      const Point centre = zoneCellCentre(0, z);
-      expected.emplace_back(centre.x, centre.y);
+      expected.emplace_back(90 + 20 * (z % 6), 45 - 20 * (z / 6));
       expectedFills.push_back(z == 2 ? rgb::green : z == 8 ? rgb::blue : rgb::black);
     }
     EXPECT_EQ(where, expected) << way.what << ": the human's zone is drawn again after the drop";
