@@ -372,7 +372,7 @@ TEST(LinkCheck, RandomBoardsMatchAFloodFill) {
     std::int16_t next = 0;
     const LinkLabels labels = labelsOf(board, &next);
     const Components groups = floodFill(board);
-    ASSERT_LE(next, kMaxLabels);
+    ASSERT_LE(next, 46) << "at most 45 labels are issued";
     std::map<int, int> labelOfGroup;
     std::map<int, int> groupOfLabel;
     for (int i = 0; i < kCells; ++i) {
