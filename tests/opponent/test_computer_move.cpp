@@ -206,7 +206,7 @@ TEST_F(ComputerMoveTest, HumansNestedDropThatEndsTheMatchLetsTheComputersMoveFin
   // The human's pair lands on a full column during the yield before the
   // computer's drop and ends the match; the computer's pair still drops
   // and its chain still runs.
-  for (int row = 0; row <= kTopPlayingRow; ++row) state().iField[0][cellIndex(row, 2)] = row % 2 ? R : G;
+  fillToTheTop(state().iField[0], 2);
   state().iNowKoma[0] = {Y, B};
   state().iKomaPos[0] = 2;
   state().bVertical[0] = true;

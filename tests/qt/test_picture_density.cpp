@@ -13,12 +13,13 @@
 #include "common/qt_canvas.h"
 #include "match/frm_main_layout.h"
 #include "match/frm_main_plate.h"
+#include "support/ball_colours.h"
 
 namespace tavro {
 namespace {
 
-const Rgb kRed{255, 0, 0};
-const std::vector<Disc> kSuperShell = {{kWhite, 10}, {kRed, 8}, {kWhite, 6}, {kRed, 4}};
+const std::vector<Disc> kSuperShell = {
+    {testing::rgb::white, 10}, {testing::rgb::red, 8}, {testing::rgb::white, 6}, {testing::rgb::red, 4}};
 
 // Aligned 2 x 2 blocks of `area` that hold more than one colour: none when
 // a picture is a half-size one enlarged pixel by pixel.
