@@ -338,6 +338,11 @@ TEST_F(SetupWindow, SkippedFilesAreNamedInOneWarningAndTheRestIsListed) {
   EXPECT_EQ(messages[0].kind, MessageKind::Warning);
   for (const char* file : {"empty.pdm", "abcdefghijklmnopqrstu.pdm", "longname.pdm"})
     EXPECT_NE(messages[0].text.find(file), std::string::npos) << file;
+  int quotedLines = 0;  // a line a skipped file, opening with its quoted name
+  for (std::size_t at = messages[0].text.find("\n\""); at != std::string::npos;
+       at = messages[0].text.find("\n\"", at + 1))
+    ++quotedLines;
+  EXPECT_EQ(quotedLines, 3) << "three files skipped, no other: " << messages[0].text;
   EXPECT_EQ(list(0)->count(), 4);
   EXPECT_EQ(title(), "Tavro Sprovel!  Checker vs Checker");
 }
