@@ -65,20 +65,27 @@ class Builder {
     keep(ctl, index, box, kShown);
   }
 
-  // The statistics panel: bordered labels in the toolkit's font, captions
-  // right-aligned beside their values.
+  // The statistics panel: bordered, opaque labels in the toolkit's font,
+  // captions right-aligned beside their values.
   void statCaption(const char* name, int left, int top, const char* caption) {
     addLabel(window_, QString::fromUtf8(name), {left, top, 615, kStatRowHeight}, QString::fromUtf8(caption),
-             {defaultFont(), std::nullopt, Qt::AlignRight, true, true});
+             statLook(Qt::AlignRight));
   }
 
   void statValue(const std::string& name, Ctl ctl, int index, int left, int top, int width = 735) {
     QLabel* l = addLabel(window_, indexedName(name.c_str(), index), {left, top, width, kStatRowHeight},
-                         QStringLiteral("0"), {defaultFont(), std::nullopt, Qt::AlignLeft, true, true});
+                         QStringLiteral("0"), statLook(Qt::AlignLeft));
     keep(ctl, index, l, kShown);
   }
 
  private:
+  static LabelLook statLook(Qt::Alignment align) {
+    LabelLook look{defaultFont(), std::nullopt, align};
+    look.border = true;
+    look.opaque = true;
+    return look;
+  }
+
   void keep(std::optional<Ctl> ctl, int index, QWidget* w, bool visible) {
     if (!visible) w->hide();
     if (ctl) controls_.add(*ctl, index, w);

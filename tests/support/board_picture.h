@@ -15,6 +15,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,13 +23,15 @@
 
 namespace tavro::testing {
 
+// The letters of codes 0 to 10, each at its code; W and K stand for 15 and 16.
+inline constexpr std::string_view kBallLetters = ".YRGBEyrgbe";
+
 inline BallCode tokenCode(const std::string& token) {
-  static const std::string letters = ".YRGBEyrgbe";
   if (token.size() == 1) {
     if (token == "W") return kWhiteBall;
     if (token == "K") return kBlackBall;
-    const auto at = letters.find(token[0]);
-    if (at != std::string::npos) return static_cast<BallCode>(at);
+    const auto at = kBallLetters.find(token[0]);
+    if (at != std::string_view::npos) return static_cast<BallCode>(at);
   }
   return static_cast<BallCode>(std::stoi(token));
 }
@@ -86,8 +89,8 @@ inline std::string describe(const std::array<std::int16_t, kCells>& labels) {
 
 // The token boardFromPicture reads for a code.
 inline std::string codeToken(BallCode code) {
-  static const std::string letters = ".YRGBEyrgbe";
-  if (code >= 0 && code < static_cast<BallCode>(letters.size())) return std::string(1, letters[code]);
+  if (code >= 0 && code < static_cast<BallCode>(kBallLetters.size()))
+    return std::string(1, kBallLetters[static_cast<std::size_t>(code)]);
   if (code == kWhiteBall) return "W";
   if (code == kBlackBall) return "K";
   return std::to_string(code);
